@@ -1,0 +1,47 @@
+// Everything outside the game, as one bundle of interfaces. Whoever starts the app makes the bundle, and it can be
+// reached for as long as it lives. Every service answers on the main thread, in a later frame than it was asked.
+#pragma once
+
+class Accounts;
+class Ads;
+class Analytics;
+class AppleSignIn;
+class CloudBackEnd;
+class Database;
+class Device;
+class GoogleSignIn;
+class Http;
+class Notifications;
+class RemoteConfig;
+class Store;
+class Vibrator;
+class WebViews;
+
+struct Platform {
+    static Platform& Current();
+
+    /// Makes a bundle the current one for as long as this lives.
+    class Scope {
+    public:
+        explicit Scope(Platform& platform);
+        Scope(const Scope&) = delete;
+        Scope& operator=(const Scope&) = delete;
+        ~Scope();
+    };
+
+    Device& device;
+    CloudBackEnd& cloud;
+    Accounts& accounts;
+    Database& database;
+    RemoteConfig& remoteConfig;
+    Analytics& cloudAnalytics;  ///< Belongs to the cloud back end, and needs it to be set up.
+    Analytics& analytics;       ///< The second service, which takes the game's own events.
+    GoogleSignIn& google;
+    AppleSignIn& apple;
+    Store& store;
+    Ads& ads;
+    Notifications& notifications;
+    Vibrator& vibrator;
+    WebViews& webViews;
+    Http& http;
+};
