@@ -1,0 +1,33 @@
+// What the painter needs of a graphics card, or of its stand-in in software. All colours are premultiplied by their
+// alpha, so one blend rule serves both covering (alpha 1) and added light (alpha 0).
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+#include "engine/core/Math.h"
+
+struct Image;
+
+struct DeviceVertex {
+    Vec2 position;          // pixels from the top left
+    std::uint8_t color[4];  // R G B A
+    Vec2 uv;                // 0 to 1 over the page
+};
+
+class RenderDevice {
+public:
+    virtual ~RenderDevice() = default;
+
+    // Starts a black frame of that many pixels.
+    virtual void BeginFrame(int width, int height) = 0;
+    virtual void DrawTriangles(int page, std::span<const DeviceVertex> vertices) = 0;
+    // Adds a blurred copy of whatever in the frame is brighter than `threshold` (0 to 1).
+    virtual void Bloom(float threshold, float intensity) = 0;
+    virtual void EndFrame() = 0;
+
+    virtual bool HasPage(int page) const = 0;
+    virtual void LoadPage(int page, Image pixels) = 0;
+    virtual void UpdatePage(int page, int x, int y, const Image& pixels) = 0;
+    virtual void UnloadPage(int page) = 0;
+};
