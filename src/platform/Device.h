@@ -11,6 +11,9 @@ enum class SystemLanguage { Korean, English, Japanese };
 /// "Korean", "English" or "Japanese".
 const char* LanguageName(SystemLanguage language);
 
+/// A random id in the 36-character form. It is not drawn from the game's seeded stream, so no two installs share one.
+std::string NewGuid();
+
 class Device {
 public:
     static Device& Current();
