@@ -1,3 +1,4 @@
+// The small records and the named constants that the whole game shares.
 #pragma once
 
 #include <cstdint>
@@ -5,7 +6,6 @@
 
 #include "playerdata/PlayerData.h"
 
-// The small records and the named constants that the whole game shares.
 namespace AppDefines {
 
 // What is left of a skill's cool-down, in seconds. Never saved.

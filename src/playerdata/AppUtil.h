@@ -1,3 +1,7 @@
+// Files of the data folder, the text cipher and two text formatters.
+//
+// A `name` is a bare file name: one that could lead out of its folder throws std::invalid_argument. Every save
+// replaces its file whole or not at all, and logs an error and answers false when it could not.
 #pragma once
 
 #include <cstdint>
@@ -8,10 +12,6 @@
 
 #include "engine/data/Fields.h"
 
-// Files of the data folder, the text cipher and two text formatters.
-//
-// A `name` is a bare file name: one that could lead out of its folder throws std::invalid_argument. Every save
-// replaces its file whole or not at all, and logs an error and answers false when it could not.
 namespace AppUtil {
 
 std::string Encrypt(std::string_view textOrBytes, std::string_view keyText);

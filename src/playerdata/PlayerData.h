@@ -1,3 +1,6 @@
+// Everything that is saved of a player: the one document of the save file and of the cloud copy. Field names and
+// their order are the file format. Days are UTC dates ("2026-01-05"), moments UTC date-times, and "" means never.
+// Lists hold their records by value, so a pointer into one lasts only until that list next grows or shrinks.
 #pragma once
 
 #include <optional>
@@ -5,13 +8,10 @@
 #include <string_view>
 #include <vector>
 
-#include "playerdata/ValueHolder.h"
+#include "playerdata/CryptValue.h"
 
 namespace AppDefines {
 
-// Everything that is saved of a player: the one document of the save file and of the cloud copy. Field names and
-// their order are the file format. Days are UTC dates ("2026-01-05"), moments UTC date-times, and "" means never.
-// Lists hold their records by value, so a pointer into one lasts only until that list next grows or shrinks.
 struct PlayerData {
     // A quest, mission, pass row or collection set.
     struct QuestInfo {
@@ -175,6 +175,7 @@ struct PlayerData {
 // The first record of a list of the player's that has this id, or null.
 template <class List>
 auto* FindById(List& records, std::string_view id) {
-    const auto found = std::find_if(records.begin(), records.end(), [id](const auto& record) { return record.id == id; });
+    const auto found =
+        std::find_if(records.begin(), records.end(), [id](const auto& record) { return record.id == id; });
     return found == records.end() ? nullptr : &*found;
 }

@@ -1,10 +1,10 @@
+// How the player data reaches the layers above it. A class plugs itself in by inheriting one of these interfaces:
+// it is Current() from its construction to its destruction, and the player data copes when there is none.
 #pragma once
 
 #include <functional>
 #include <string>
 
-// How the player data reaches the layers above it. A class plugs itself in by inheriting one of these interfaces:
-// it is Current() from its construction to its destruction, and the player data copes when there is none.
 template <class Interface>
 class SceneLink {
 public:

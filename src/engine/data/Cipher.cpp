@@ -37,11 +37,13 @@ std::optional<std::string> RunAes(std::string_view input, std::string_view keyTe
     key.fill('s');
     std::copy_n(keyText.begin(), std::min(keyText.size(), key.size()), key.begin());
 
-    const std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> aes(EVP_CIPHER_CTX_new(), EVP_CIPHER_CTX_free);
+    const std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> aes(EVP_CIPHER_CTX_new(),
+                                                                              EVP_CIPHER_CTX_free);
     std::string output(input.size() + kBlockSize, '\0');
     int body = 0;
     int tail = 0;
-    const bool ok = aes && EVP_CipherInit_ex(aes.get(), EVP_aes_128_cbc(), nullptr, key.data(), key.data(), direction) &&
+    const bool ok = aes &&
+                    EVP_CipherInit_ex(aes.get(), EVP_aes_128_cbc(), nullptr, key.data(), key.data(), direction) &&
                     EVP_CipherUpdate(aes.get(), Out(output), &body, In(input), Size(input)) &&
                     EVP_CipherFinal_ex(aes.get(), Out(output) + body, &tail);
     if (!ok) return std::nullopt;

@@ -1,3 +1,4 @@
+// The ciphers, digests and encodings of the game. Raw bytes travel in std::string.
 #pragma once
 
 #include <cstddef>
@@ -5,7 +6,6 @@
 #include <string>
 #include <string_view>
 
-// The ciphers, digests and encodings of the game. Raw bytes travel in std::string.
 namespace cipher {
 
 // Base64 of the AES-128-CBC (PKCS7) ciphertext. The first 16 bytes of the key text, padded with "s", are both key

@@ -1,3 +1,14 @@
+// JSON for plain records. A record names its saved fields once, in document order:
+//
+//     struct Entry {
+//         std::string nick;
+//         int64_t val = 0;
+//         JSON_FIELDS(nick, val)
+//     };
+//
+// A field is a bool, int, int64_t, float, std::string, another record, or a std::vector of these. Writing streams
+// the text without building a tree. Reading is tolerant: members are matched by name, an unknown one is ignored, and
+// a field whose member is absent or of another kind keeps its default.
 #pragma once
 
 #include <algorithm>
@@ -10,32 +21,23 @@
 #include <string_view>
 #include <vector>
 
-// JSON for plain records. A record names its saved fields once, in document order:
-//
-//     struct Entry {
-//         std::string nick;
-//         int64_t val = 0;
-//         JSON_FIELDS(nick, val)
-//     };
-//
-// A field is a bool, int, int64_t, float, std::string, another record, or a std::vector of these. Writing streams
-// the text without building a tree. Reading is tolerant: members are matched by name, an unknown one is ignored, and
-// a field whose member is absent or of another kind keeps its default.
-#define JSON_FIELDS(...)                                                                    \
-    static constexpr std::string_view kFieldList = #__VA_ARGS__;                            \
-    template <class Visit>                                                                  \
-    void VisitFields(Visit&& visit) {                                                       \
-        ::fields::Each<std::remove_pointer_t<decltype(this)>>(visit, __VA_ARGS__);          \
-    }                                                                                       \
-    template <class Visit>                                                                  \
-    void VisitFields(Visit&& visit) const {                                                 \
-        ::fields::Each<std::remove_cvref_t<decltype(*this)>>(visit, __VA_ARGS__);           \
+#define JSON_FIELDS(...)                                                           \
+    static constexpr std::string_view kFieldList = #__VA_ARGS__;                   \
+    template <class Visit>                                                         \
+    void VisitFields(Visit&& visit) {                                              \
+        ::fields::Each<std::remove_pointer_t<decltype(this)>>(visit, __VA_ARGS__); \
+    }                                                                              \
+    template <class Visit>                                                         \
+    void VisitFields(Visit&& visit) const {                                        \
+        ::fields::Each<std::remove_cvref_t<decltype(*this)>>(visit, __VA_ARGS__);  \
     }
 
 namespace fields {
 
 template <class T>
-concept Record = requires { T::kFieldList; };
+concept Record = requires {
+    T::kFieldList;
+};
 
 template <class T>
 concept List = std::is_same_v<T, std::vector<typename T::value_type>>;

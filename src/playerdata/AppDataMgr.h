@@ -1,0 +1,195 @@
+// The owner of the player: starts the app's data up, keeps the save file and the cloud copy, computes the mage's
+// stats, and makes every change of currencies and items. Screens read the player freely and may write its simple
+// fields themselves, and then save:
+//     Player().Now_Stage.Number(stage);      AppData().SavePlayerData_NoLog();
+//
+// A change checks no price, balance or limit, which is the caller's job, and has written the save file when it
+// returns. `where` names its cause and has no effect. Changing something that is not owned does nothing.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Single.h"
+#include "platform/Analytics.h"
+#include "playerdata/AppDefines.h"
+
+class AppDataMgr : public LongLived<AppDataMgr> {
+public:
+    static constexpr char HostName[] = "AppDataMgr";
+    using Callback = std::function<void(bool ok)>;
+
+    PlayerData playerData;
+    bool LoadComplete = false;  // The player is loaded, and this install still owns the account.
+    std::string duid;           // This install.
+    std::string ev_uuid;        // The user, for analytics.
+    int dayFromInstall = 0;
+
+    // Saving
+
+    void SavePlayerData_NoLog();
+    // Also backs the player up to the cloud, at most once an hour.
+    void SavePlayerData();
+    void SavePlayerDataCloud(Callback callback = {});
+    // Loads and migrates the save file. Without a readable one, a new player starts.
+    void LoadPlayerData();
+    // Takes a cloud copy in place of the player. Text that does not parse replaces nothing and answers false.
+    bool ChangePlayerData(std::string_view json);
+    // Deletes the save file for good: nothing writes it again in this run. The caller goes on to quit.
+    void DeletePlayerData();
+
+    // The cloud copy, and the one install that an account is played on
+
+    // Signed in and online. Otherwise, or when another install has the account, a cloud save never answers.
+    bool CanUseCloud() const;
+    void SaveDataCloud(Callback callback = {});
+    // False when another install has taken the account; true when that cannot be told.
+    void CheckDeviceChange(Callback callback = {});
+    // Tells the player that another install has the account, then logs out and quits.
+    void ShowDeviceConflict();
+    void SaveDeviceID(Callback callback = {});
+    void LogoutDevice();
+    void SavePurchaseData(const std::string& transactionId, const std::string& receipt);
+
+    // Remote configuration, analytics, notifications
+
+    void RefreshRemoteConfig();
+    // None for anything but three numbers joined by dots.
+    static std::optional<int64_t> getVersionCkNum(std::string_view version);
+    static std::string store_url();
+    void SendGameEvent(const std::string& evName, const std::string& key = {}, const AnalyticsValue& value = {});
+    // Keys and values in turn. An empty or odd list sends nothing.
+    void SendGameEvent(const std::string& evName, const std::vector<AnalyticsValue>& keysAndValues);
+    // The longest absence, in seconds, that the offline reward pays for at the player's best stage.
+    float OfflineRewardCapSeconds() const;
+    void RegistLocalPush();
+
+    // Stats, computed afresh at every call. `buffCheck` includes the timed buffs. Chances and "Add"s are in percent,
+    // unless a comment says otherwise.
+
+    int64_t GetNowBattlePower();
+    int64_t GetNowPlayerBaseATK(bool buffCheck);
+    float GetNowPlayerTotalAddAtk();
+    float GetNowPlayerAtk_Speed();  // Attacks a second.
+    int64_t GetNowPlayerHP();
+    float GetNowPlayerLabHP();  // A factor.
+    float GetNowPlayerTotalAddHP();
+    int GetNowPlayerHP_Cure(bool buffCheck);
+    int GetNowPlayerMP();
+    int GetNowPlayerMP_Cure(bool buffCheck);
+    float GetNowPlayerMP_Drain();
+    float GetNowPlayerCritical();
+    float GetNowPlayerTotalAddCri();
+    float GetNowPlayerCriticalPower();  // A factor.
+    float GetNowPlayerDoubleCasting();
+    float GetNowPlayerAvoid();
+    float GetNowPlayerTotalAddDex();
+    int GetNowPlayerShield();  // Taken off each hit.
+    float GetNowPlayerIntPower();
+    float GetNowPlayerMpChange();  // Hit points that one mana point stands in for.
+    float GetNowPlayerDefense();   // A fraction.
+    float GetNowPlayerAim();
+    float GetNowPlayerPenetrate();
+    float GetNowPlayerOrbEff(std::string_view type);
+    float GetNowPlayerTargetSkillPowerAdd();
+    float GetNowPlayerBossAtkAdd();  // A factor.
+    float GetNowPlayerSoulAtkAdd();
+    float GetNowPlayerNormalMobGetStone();
+    int GetNowPlayerNormalMobAddStone();  // Drops beyond the first.
+    float GetNowPlayerBossDefense();      // A fraction.
+    float GetNowPlayerCureTerm();         // Seconds between two regenerations.
+    std::vector<AbilityInfo>& GetEquipAbilityList() { return playerData.AbilitySet(playerData.SelectAbility); }
+    ArtifactInfo& GetNowOrbInfo() { return playerData.OrbSlot(playerData.SelectOrb); }
+
+    // Currencies and upgrades
+
+    void ChangePlayerGetGold(int64_t val, std::string_view where);
+    void ChangePlayerGetGem(int64_t val, std::string_view where);
+    void ChangePlayerUseGem(int64_t val, std::string_view where);
+    void ChangePlayerGetStone(int64_t val, std::string_view where);
+    void ChangePlayerUseStone(int64_t val, std::string_view where);
+    void ChangePlayerGetKey(int val, std::string_view where);
+    void ChangePlayerUseKey(int val, std::string_view where);
+    void ChangePlayerAP(int cnt, bool use, std::string_view where);
+    // Sets the level and pays `val` gold.
+    void ChangePlayerUpgrade(int lv, int64_t val, std::string_view upId, std::string_view where);
+    void ChangePlayerGetNoAds();
+
+    // Souls and skills
+
+    void ChangePlayerGetSoul(int cnt, std::string_view soulId, std::string_view where);
+    void ChangePlayerGetSkill(int cnt, std::string_view skillId, std::string_view where);
+    void ChangePlayerUpSoul(int lv, std::string_view soulId, std::string_view where);
+    void ChangePlayerUpSkill(int lv, std::string_view skillId, std::string_view where);
+    // Composes surplus copies into copies of the table's next row.
+    void SetGradeUpSoul(std::string_view id);
+    void SetGradeUpSkill(std::string_view id);
+    // These three only roll; the caller grants. A `setGrade` above 0 fixes the grade.
+    std::string GetNowGachaSoul(int gachaLv, int setGrade) const;
+    std::string GetNowGachaSkill(int gachaLv, int setGrade) const;
+    // A soul's id, "gem", or "" for no drop.
+    std::string GetNowStageDropSoul(int stageGrade) const;
+
+    // Abilities
+
+    void ChangePlayerGetAblilty(int group, int slot, float val, std::string_view abId, std::string_view where);
+    void SetNowGachaAbility(int group, int slot, std::string_view where);
+    void SetDefaultAbility(int group);
+
+    // Artifacts and orbs. Those that answer a text answer the new artifact's id. Ids go by value, since the record
+    // that the caller read one from is about to go.
+
+    std::string GetPlayerGachaArtifactNew(float addRate, std::string_view where);
+    void BreakArtifact(std::string id, int ap);
+    std::string ChangeArtifact(std::string id, int selGrade, int ap);
+    std::string GradeUpArtifact(std::string id, int selGrade, int ap);
+    bool SetPlayerGachaOrb(int slot, int gachaLv, std::string_view where);
+
+    // Staffs and the robe
+
+    void ChangeGetStaff(std::string_view id, std::string_view where);
+    void ChangeExpStaff(std::string_view id, int64_t exp, int64_t upStone, std::string_view where);
+    void ChangeRobeEnchantSuccess();
+    void ChangeRobeEnchantBreak();
+    void AddRobeEnchantCount();
+
+    // Progress
+
+    void AddKillMobCount();
+    void AddTutoComplete(int idx);
+    bool isTutoComplete(int idx) const;
+
+private:
+    void OnFirstRun() override;
+    void RecordInstall();
+    Task LoadData();
+    void RestoreAccount();
+    Task RT_ReportUnreadableSave();
+    void OpenStore();
+    void OnIAP_FailedRetry(const std::string& productId);
+    void SyncAdFree();
+
+    void SetUnreadableSaveAside();
+    void LoadPlayerDataAddNewCheck();
+
+    void OnCallback_FetchRemoteConfig();
+    void CheckVersion();
+    void ShowForcedUpdate();
+    void ForcedUpdateStopTimescale();
+    void Send(const std::string& evName, const AnalyticsProperties& own) const;
+
+    std::optional<std::filesystem::path> unreadableSave_;  // Where it is kept now.
+    bool saveFileIsOffLimits_ = false;
+};
+
+inline AppDataMgr& AppData() {
+    return AppDataMgr::Instance();
+}
+
+inline PlayerData& Player() {
+    return AppData().playerData;
+}
