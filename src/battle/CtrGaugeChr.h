@@ -1,0 +1,39 @@
+// An HP or MP bar: a front fill that jumps to the value and a trailing one that follows it. The mage's two stay in the
+// frame; an enemy's hangs over its fighter and frees itself when that leaves the field.
+#pragma once
+
+#include "battle/ChrController.h"
+
+class Image;
+class Label;
+
+class CtrGaugeChr : public Component {
+public:
+    int64_t NowHPMP() const;
+    float NowRate_HPMP() const;
+
+    void InitInfo(ChrController& chr, bool boss);
+    void SetInfo(float leftPer);
+    // A change without the trailing fill.
+    void SetCure(float leftPer);
+    void SetHeal(int64_t cure);
+    void ClearGauge();
+
+    Image *img_gauge = nullptr, *img_gaugeFront = nullptr;
+    Label* lbl_leftHp = nullptr;
+    Label* lbl_heal = nullptr;  // Optional; its object hides itself.
+    ChrController::Ref NowChr;
+    bool isPlayer = false;
+    bool isMP_Mode = false;
+    bool isBoss = false;
+
+private:
+    void OnEnabled() override { InitView(); }
+    void OnFrame() override;
+
+    void InitView();
+    void ShowValue(bool withLabel);
+    void Follow();
+
+    float nowAddY = 0;
+};

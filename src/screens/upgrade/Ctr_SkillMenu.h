@@ -1,0 +1,9 @@
+// The skill menu.
+#pragma once
+
+#include "engine/core/Component.h"
+
+class Ctr_SkillMenu : public Component {
+public:
+void CheckNotiShow() {}
+};
