@@ -105,8 +105,8 @@ public:
     float moveSpeed_ = 1;  // World units a second; three times that at a run.
     float atkDist_ = 4;
     float NowAtkDist = 0;
-    float keepWalking_ = 4;      // Seconds before it breaks into a run; -1 for never.
-    float deadRemoveDelay_ = 2;  // With 0 it lies until its animation's "dead" event.
+    float keepWalking_ = 4;             // Seconds before it breaks into a run; -1 for never.
+    float deadRemoveDelay_ = 2;         // With 0 it lies until its animation's "dead" event.
     std::vector<AtkInfo> AtkInfo_List;  // The normal attack first; skills pick theirs by index.
     float leftAtkTime = 5;
 

@@ -1,5 +1,6 @@
-// The battle manager of the game scene. It runs one fight at a time, a stage or one of the four dungeons, owns the pools
-// of fighters, effects and shots, and decides what a pause and a resume mean. Screens reach each other through it:
+// The battle manager of the game scene. It runs one fight at a time, a stage or one of the four dungeons, owns the
+// pools of fighters, effects and shots, and decides what a pause and a resume mean. Screens reach each other through
+// it:
 //     Battle().NowGameMode      Frame().ShowToast(text)      Mage().SetPlayerStaff()
 #pragma once
 

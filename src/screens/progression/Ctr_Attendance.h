@@ -5,5 +5,5 @@
 
 class Ctr_Attendance : public Component {
 public:
-void BtnClick_Close() { SetActive(false); }
+    void BtnClick_Close() { SetActive(false); }
 };

@@ -5,6 +5,6 @@
 
 class Ctr_Mission : public Component {
 public:
-void AddCntMissionDay(std::string_view /*type*/) {}
-void CheckMissionProgress() {}
+    void AddCntMissionDay(std::string_view /*type*/) {}
+    void CheckMissionProgress() {}
 };

@@ -5,5 +5,5 @@
 
 class Ctr_Tuto : public Component {
 public:
-void SetTuto(int /*idx*/) {}
+    void SetTuto(int /*idx*/) {}
 };

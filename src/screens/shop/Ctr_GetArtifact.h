@@ -7,5 +7,5 @@
 
 class Ctr_GetArtifact : public Component {
 public:
-void ShowGetNew(const std::string& /*id*/) {}
+    void ShowGetNew(const std::string& /*id*/) {}
 };

@@ -5,6 +5,6 @@
 
 class Ctr_ShopMenu : public Component {
 public:
-void RefreshUI_AP() {}
-void CheckUnlock() {}
+    void RefreshUI_AP() {}
+    void CheckUnlock() {}
 };

@@ -5,5 +5,5 @@
 
 class Ctr_Book : public Component {
 public:
-void CheckBookProgress() {}
+    void CheckBookProgress() {}
 };

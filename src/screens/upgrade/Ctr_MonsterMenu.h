@@ -5,6 +5,6 @@
 
 class Ctr_MonsterMenu : public Component {
 public:
-void RefreshUI() {}
-void CheckNotiShow() {}
+    void RefreshUI() {}
+    void CheckNotiShow() {}
 };

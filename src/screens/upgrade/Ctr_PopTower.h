@@ -5,6 +5,6 @@
 
 class Ctr_PopTower : public Component {
 public:
-void RefreshStone() {}
-void CheckNotiShow() {}
+    void RefreshStone() {}
+    void CheckNotiShow() {}
 };

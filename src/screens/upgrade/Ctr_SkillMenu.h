@@ -5,5 +5,5 @@
 
 class Ctr_SkillMenu : public Component {
 public:
-void CheckNotiShow() {}
+    void CheckNotiShow() {}
 };

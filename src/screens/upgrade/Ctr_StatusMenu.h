@@ -7,13 +7,13 @@ class Ctr_GetArtifact;
 
 class Ctr_StatusMenu : public Component {
 public:
-void RefreshUI_Status() {}
-void RefreshUI_Ability() {}
-void RefreshUI_AP() {}
-void OnClickTab_Status() {}
-void CheckStatusNoti() {}
+    void RefreshUI_Status() {}
+    void RefreshUI_Ability() {}
+    void RefreshUI_AP() {}
+    void OnClickTab_Status() {}
+    void CheckStatusNoti() {}
 
-Object* Obj_PanAbility = nullptr;
-Object* Obj_PanArtifact = nullptr;
-Ctr_GetArtifact* PopGetArtifactCtr = nullptr;
+    Object* Obj_PanAbility = nullptr;
+    Object* Obj_PanArtifact = nullptr;
+    Ctr_GetArtifact* PopGetArtifactCtr = nullptr;
 };
