@@ -2,6 +2,7 @@
 // development values; the CMake option TOVRIN_SETTINGS_DIR points a release at others.
 #pragma once
 
+#include <filesystem>
 #include <string>
 
 struct BuildSettings {
@@ -10,6 +11,7 @@ struct BuildSettings {
     std::string save_key;       // the save file and the ranking caches
     std::string analytics_key;  // the analytics service
 
-    // Throws when the file or one of its keys is missing.
+    // Both throw when the file or one of its keys is missing.
+    static BuildSettings Read(const std::filesystem::path& file);
     static const BuildSettings& Get();
 };

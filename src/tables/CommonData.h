@@ -15,6 +15,9 @@ struct CommonData {
     // Copies that the step up to `lv` costs.
     int NeedSkillUpCount(int lv, int grade) const;
     int NeedSoulUpCount(int lv, int grade) const;
+    // The highest level that so many copies pay for.
+    int SkillLevelFor(int copies, int grade) const;
+    int SoulLevelFor(int copies, int grade) const;
 
     // Skills
     int max_lv_skill = 100;

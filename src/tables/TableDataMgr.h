@@ -7,17 +7,15 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/Component.h"
 #include "engine/core/Single.h"
 #include "tables/CommonData.h"
 #include "tables/NumberText.h"
 #include "tables/TableRows.h"
 
-// Monsters of a higher grade are bosses, which cannot be owned.
-inline constexpr int kTopSoulGrade = 7;
-
-class TableDataMgr : public Component, public Single<TableDataMgr> {
+class TableDataMgr : public LongLived<TableDataMgr> {
 public:
+    static constexpr char HostName[] = "TableDataMgr";
+
     // Throws std::runtime_error naming the asset, row and field at fault.
     void LoadTableData();
 

@@ -7,7 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/data/Fields.h"
 #include "playerdata/CryptValue.h"
+
+// Monsters of a higher grade are bosses, which cannot be owned.
+inline constexpr int kTopSoulGrade = 7;
 
 // Element n of the table is stage n; element 0 is a filler.
 struct TableData_Stage {
@@ -29,6 +33,7 @@ struct TableData_Stage {
     int64_t boss_hp = 0;
 
     void SetMobList();
+    JSON_FIELDS(stage, mob, boss, grade, atk, hp, gold, max_gold, term, mob_cnt, wave, boss_dex, boss_size, boss_hp)
 };
 
 // Element n is level n + 1. The devil king's dungeon reads the same rows.
@@ -39,6 +44,8 @@ struct TableData_DunBoss {
     float boss_size = 0;
     int stone = 0;  // the most that one run pays
     int jewel = 0;  // paid for the first clear
+
+    JSON_FIELDS(_id, boss, map, atk, hp, boss_size, stone, jewel)
 };
 
 // Element n is level n + 1.
@@ -51,6 +58,7 @@ struct TableData_DunGold {
     int64_t gold = 0;  // for one monster's full hit points
 
     void SetMobList();
+    JSON_FIELDS(_id, mob, atk, hp, mob_cnt, gold)
 };
 
 // Monsters and bosses. Those of grade 7 or lower can be owned as souls.
@@ -59,7 +67,9 @@ struct TableData_Mob {
     int grade = 0;
     float atk = 0, hp = 0, atk_speed = 0;
     float soul_atk = 0;     // percent of the mage's base attack
-    std::string soul_type;  // "spray", "shoot" or "lightning"
+    std::string soul_type;  // "spray", "shoot" or "thunder"
+
+    JSON_FIELDS(_id, name, grade, atk, hp, atk_speed, soul_atk, soul_type)
 };
 
 // A stat bought with gold, worth `std + up_add * level`.
@@ -70,6 +80,8 @@ struct TableData_Upgrade {
     int unlock_lv = 0;
     int gold = 0, gold_rate = 0;
     int max_lv = 0;
+
+    JSON_FIELDS(_id, name, label, std, up_add, unlock_type, unlock_lv, gold, gold_rate, max_lv)
 };
 
 struct TableData_Ability {
@@ -77,12 +89,16 @@ struct TableData_Ability {
     int grade = 0;
     std::string type, label;
     float min = 0, max = 0;
+
+    JSON_FIELDS(_id, grade, type, label, min, max)
 };
 
 struct TableData_Orb {
     int idx = 0, grade = 0;
     std::string eff_type, eff_name;
     float eff_min = 0, eff_max = 0;
+
+    JSON_FIELDS(idx, grade, eff_type, eff_name, eff_min, eff_max)
 };
 
 struct TableData_Staff {
@@ -95,6 +111,9 @@ struct TableData_Staff {
     std::string equip_text, has_type;
     float has_add = 0;  // per level, while owned
     std::string has_text, name;
+
+    JSON_FIELDS(id, unlock_type, unlock_pay, up_stone, equip_type, equip_add, equip_text, has_type, has_add, has_text,
+                name)
 };
 
 struct TableData_Artifact_Eff {
@@ -103,6 +122,8 @@ struct TableData_Artifact_Eff {
     int grade = 0;
     std::string eff_type, eff_name;
     float eff_min = 0, eff_max = 0;
+
+    JSON_FIELDS(idx, name, grade, eff_type, eff_name, eff_min, eff_max)
 };
 
 struct TableData_Skill {
@@ -117,6 +138,7 @@ struct TableData_Skill {
     std::string name, label;
 
     void SetUnlockList();
+    JSON_FIELDS(_id, std, up_add, mana, up_mana, cooltime, grade, unlock_type, idx, name, label)
 };
 
 struct TableData_Quest {
@@ -124,6 +146,8 @@ struct TableData_Quest {
     int goal = 0;
     std::string reward_type;
     int reward_cnt = 0;
+
+    JSON_FIELDS(_id, name, type, goal, reward_type, reward_cnt)
 };
 
 // A daily mission (kind "day") or a row of a pass ("pass_stage", "pass_battle").
@@ -134,6 +158,8 @@ struct TableData_Mission {
     int reward_cnt = 0;
     std::string ad_reward_type;
     int ad_reward_cnt = 0;
+
+    JSON_FIELDS(_id, name, kind, type, goal, start_goal, reward_type, reward_cnt, ad_reward_type, ad_reward_cnt)
 };
 
 // A set of the collection book.
@@ -146,6 +172,7 @@ struct TableData_Book {
     int reward_cnt = 0, max = 0, add_rate_reward = 0;
 
     void SetIdList();
+    JSON_FIELDS(_id, name, type, ids, reward, reward_cnt, max, add_rate_reward)
 };
 
 struct TableData_Robe {
@@ -154,15 +181,20 @@ struct TableData_Robe {
     std::vector<float> list_eff;  // element n is the value at robe level n + 1
 
     void SetList();
+    JSON_FIELDS(idx, eff_type, eff_name, eff)
 };
 
 struct TableData_Shop {
     std::string _id, name, detail, type, pay, price;
     int acc_cnt = 0, day_cnt = 0;
     std::string reward_type, reward_cnt;
+
+    JSON_FIELDS(_id, name, detail, type, pay, price, acc_cnt, day_cnt, reward_type, reward_cnt)
 };
 
 // A raw row of the common constants; see CommonData.
 struct TableData_Common {
     std::string _id, val1, val2, val3, val4, val5, val6, val7;
+
+    JSON_FIELDS(_id, val1, val2, val3, val4, val5, val6, val7)
 };

@@ -7,7 +7,6 @@
 #include <string>
 #include <string_view>
 
-#include "engine/core/Component.h"
 #include "engine/core/Single.h"
 #include "shell/localization/Localize.h"
 
@@ -15,8 +14,10 @@ class Label;
 
 enum class Language { English = 10, Japanese = 22, Korean = 23, ChineseTraditional = 41 };
 
-class LocalizedManager : public Component, public Single<LocalizedManager> {
+class LocalizedManager : public LongLived<LocalizedManager> {
 public:
+    static constexpr char HostName[] = "LocalizedManager";
+
     // A text without an entry comes back as it is.
     std::string GetLocalizeString(std::string_view str);
     std::string GetLocalizeString(std::string_view str, std::span<const std::string> param);
