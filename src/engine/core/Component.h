@@ -65,6 +65,7 @@ private:
     void Create();
     void Enable();
     void Disable();
+    void Retire();
 
     Object* owner_ = nullptr;
     bool created_ = false;
@@ -75,5 +76,6 @@ private:
     bool inFixedStepList_ = false;
     bool inFrameList_ = false;
     bool layoutRequested_ = false;
-    int taskCount_ = 0;  // Spares most components the search for their tasks when they are hidden.
+    int taskCount_ = 0;  // These two spare most components the search for their tasks and calls.
+    int callCount_ = 0;
 };

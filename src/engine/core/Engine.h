@@ -140,7 +140,7 @@ private:
                  bool Component::*listed);
     void Enlist(Component& component);
     void RunDestruction();
-    void DestroyNow(Object& object);
+    static void Retire(Object& object);
     void ChangeScene();
     void Broadcast(void (Component::*callback)(bool), bool value);
 

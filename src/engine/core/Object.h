@@ -143,6 +143,8 @@ private:
         float z = 0;
     };
 
+    // Roots never move, so the fighters, who stand right below one, are spared all arithmetic.
+    bool IsTopLevel() const { return !parent_ || !parent_->parent_; }
     Frame GlobalFrame() const;
     Frame ParentFrame() const { return parent_ ? parent_->GlobalFrame() : Frame{}; }
     Vec2 AnchorIn(const Rect& parentRect) const;
@@ -150,7 +152,8 @@ private:
     void Attach(std::unique_ptr<Component> component);
     void LeaveParent();
     void UpdateLiveness();
-    void MarkLive(bool live, std::vector<Component*>& changed);
+    void MarkLive(bool live);
+    void CollectActiveComponents(std::vector<Component*>& found) const;
     void NotifyChildrenChanged();
     void NotifyDestroyed();
     [[noreturn]] void ThrowMissingComponent(const char* type) const;
