@@ -21,7 +21,7 @@ endif()
 
 set(TOVRIN_COMMON_HEADERS
   <algorithm> <array> <cmath> <coroutine> <filesystem> <functional> <map> <memory> <optional> <span> <string>
-  <unordered_map> <vector> <fmt/format.h> <glm/common.hpp> <glm/geometric.hpp> <glm/vec2.hpp> <glm/vec3.hpp>)
+  <unordered_map> <utility> <vector> <fmt/format.h> <glm/common.hpp> <glm/geometric.hpp> <glm/vec2.hpp> <glm/vec3.hpp>)
 
 # tovrin_sources(<variable> <folder>...): every source file below the folders, but for programs' main files.
 function(tovrin_sources variable)

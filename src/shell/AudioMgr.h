@@ -9,7 +9,7 @@
 
 class AudioMgr : public Single<AudioMgr> {
 public:
-    // Made on first use, on the main camera's object, so that it ends with the scene.
+    // Made on first use, in the current scene, and ends with it.
     static AudioMgr& Instance();
 
     void InitAudioMgr(float volume);

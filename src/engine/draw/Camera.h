@@ -33,7 +33,7 @@ public:
     void DrawEffects(Painter& painter) const;
 
     float orthographicSize = 9.6f;
-    Rect viewport{{0, 0}, {1, 1}};  // the share of the screen that the world is drawn in
+    Rect viewport{0, 0, 1, 1};  // the share of the screen that the world is drawn in
     Color background{0.07f, 0.05f, 0.14f, 1};
     bool drawsWorld = true;  // switch off while something covers the whole screen
     BloomEffect bloom;

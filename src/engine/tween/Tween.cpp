@@ -1,5 +1,7 @@
 #include "engine/tween/Tween.h"
 
+#include <utility>
+
 #include "engine/core/Engine.h"
 
 class Tweens : public Subsystem {

@@ -1,0 +1,29 @@
+# Turns content/ into assets/ beside the programs. Each step of the packer runs again when its own sources change.
+
+tovrin_library(packer tools/pack)
+target_include_directories(packer PUBLIC tools)
+target_link_libraries(packer PUBLIC engine PRIVATE PkgConfig::SDL Threads::Threads)
+
+tovrin_program(pack tools/pack/main.cpp)
+target_link_libraries(pack PRIVATE packer)
+
+set(TOVRIN_ASSET_DIR ${PROJECT_BINARY_DIR}/assets)
+add_custom_target(assets ALL)
+
+# tovrin_pack(<step> <pattern>...)
+function(tovrin_pack step)
+  file(GLOB_RECURSE inputs CONFIGURE_DEPENDS ${ARGN})
+  # Rewritten only when the list differs, so that a removed source also runs the step again.
+  file(CONFIGURE OUTPUT pack-${step}.inputs CONTENT "${inputs}")
+  add_custom_command(
+    OUTPUT pack-${step}.stamp
+    COMMAND pack ${step} ${PROJECT_SOURCE_DIR} ${TOVRIN_SETTINGS_DIR} ${TOVRIN_ASSET_DIR}
+    COMMAND ${CMAKE_COMMAND} -E touch pack-${step}.stamp
+    DEPENDS pack ${PROJECT_BINARY_DIR}/pack-${step}.inputs ${inputs}
+    COMMENT "Packing ${step}")
+  add_custom_target(pack-${step} DEPENDS pack-${step}.stamp)
+  add_dependencies(assets pack-${step})
+endfunction()
+
+tovrin_pack(settings ${TOVRIN_SETTINGS_DIR}/*)
+tovrin_pack(sounds content/sounds/*)

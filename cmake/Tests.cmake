@@ -1,0 +1,35 @@
+# unit_tests tries the parts on their own, game_tests plays the whole game through the driver, bench measures.
+
+enable_testing()
+find_package(GTest REQUIRED)
+include(GoogleTest)
+pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
+
+tovrin_library(test_support tests/support)
+target_include_directories(test_support PUBLIC tests)
+target_link_libraries(test_support PUBLIC driver GTest::gmock)
+
+function(tovrin_tests name)
+  tovrin_program(${name} tests/main.cpp ${ARGN})
+  target_link_libraries(${name} PRIVATE test_support)
+  target_precompile_headers(${name} PRIVATE ${TOVRIN_COMMON_HEADERS} <gmock/gmock.h> <gtest/gtest.h>)
+  add_dependencies(${name} assets playtest)
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 900)
+endfunction()
+
+tovrin_sources(unit_sources tests)
+list(FILTER unit_sources EXCLUDE REGEX "/tests/(game|support)/")
+tovrin_tests(unit_tests ${unit_sources})
+target_link_libraries(unit_tests PRIVATE packer PkgConfig::HTTPLIB)
+
+tovrin_sources(game_sources tests/game)
+tovrin_tests(game_tests ${game_sources})
+
+if(TOVRIN_BENCH)
+  find_package(benchmark REQUIRED)
+  tovrin_sources(bench_sources bench)
+  tovrin_program(benchmarks ${bench_sources})
+  target_link_libraries(benchmarks PRIVATE test_support benchmark::benchmark_main)
+  target_precompile_headers(benchmarks PRIVATE ${TOVRIN_COMMON_HEADERS} <benchmark/benchmark.h>)
+  add_dependencies(benchmarks assets)
+endif()

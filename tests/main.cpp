@@ -1,0 +1,9 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/Log.h"
+
+int main(int argc, char** argv) {
+    SetPrintedLogLevel(LogLevel::Warning);
+    testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
