@@ -7,7 +7,7 @@
 
 #include "engine/core/Math.h"
 
-struct Image;
+struct Bitmap;
 
 struct DeviceVertex {
     Vec2 position;          // pixels from the top left
@@ -17,6 +17,9 @@ struct DeviceVertex {
 
 class RenderDevice {
 public:
+    // Bloom blurs by halving the frame until it is no wider than this many pixels.
+    static constexpr int BloomWidth = 48;
+
     virtual ~RenderDevice() = default;
 
     // Starts a black frame of that many pixels.
@@ -27,7 +30,7 @@ public:
     virtual void EndFrame() = 0;
 
     virtual bool HasPage(int page) const = 0;
-    virtual void LoadPage(int page, Image pixels) = 0;
-    virtual void UpdatePage(int page, int x, int y, const Image& pixels) = 0;
+    virtual void LoadPage(int page, Bitmap pixels) = 0;
+    virtual void UpdatePage(int page, int x, int y, const Bitmap& pixels) = 0;
     virtual void UnloadPage(int page) = 0;
 };

@@ -1,0 +1,28 @@
+// Draws into memory, for screenshots and for machines without a graphics card. SDL's own software renderer neither
+// filters triangles nor blends premultiplied colours, so its pictures would not be the ones that a player sees.
+#pragma once
+
+#include <map>
+
+#include "engine/draw/Bitmap.h"
+#include "engine/draw/RenderDevice.h"
+
+class SoftwareDevice : public RenderDevice {
+public:
+    void BeginFrame(int width, int height) override;
+    void DrawTriangles(int page, std::span<const DeviceVertex> vertices) override;
+    void Bloom(float threshold, float intensity) override;
+    void EndFrame() override {}
+
+    bool HasPage(int page) const override { return pages_.contains(page); }
+    void LoadPage(int page, Bitmap pixels) override { pages_[page] = std::move(pixels); }
+    void UpdatePage(int page, int x, int y, const Bitmap& pixels) override { pages_.at(page).Paste(pixels, x, y); }
+    void UnloadPage(int page) override { pages_.erase(page); }
+
+    // The alpha of its pixels means nothing.
+    const Bitmap& Frame() const { return frame_; }
+
+private:
+    Bitmap frame_;
+    std::map<int, Bitmap> pages_;
+};
