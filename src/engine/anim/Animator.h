@@ -1,7 +1,7 @@
 // Plays the named states of a rig: a character's cut-out parts, or an effect's sprites and particles (docs/art.md).
 // A frame only moves a clock and raises events; poses and particles are worked out when drawn. It draws in the world
-// and on the canvas alike, with the rig's origin on its object. Each time it is enabled it starts the rig's first
-// state afresh, so a pooled effect replays by being activated.
+// and on the canvas alike, with the rig's origin on its object. Hiding it rewinds it to the rig's first state, so
+// a pooled effect replays by being activated.
 #pragma once
 
 #include <cstdint>
@@ -12,6 +12,7 @@
 
 #include "engine/draw/Drawable.h"
 
+struct Pose;
 struct Rig;
 struct RigState;
 
@@ -24,6 +25,8 @@ public:
     static bool RigExists(std::string_view rigName);
     // Throws when there is no such rig.
     void SetRig(std::string_view rigName);
+    // The rig must outlive the animator.
+    void SetRig(const Rig& rig);
 
     // Starts a state from its beginning, with a short blend from the present pose. An unknown state is logged.
     void Play(std::string_view state);
@@ -31,7 +34,8 @@ public:
     bool IsPlaying(std::string_view state) const { return StateName() == state; }
     const std::string& StateName() const;
     float StateLength() const;  // seconds
-    float StateTime() const { return time_; }
+    // Seconds since the state began, through all its loops.
+    float StateTime() const { return float(time_); }
     // Lets time pass: raises events, loops, and falls into the next state.
     void Advance(float seconds);
 
@@ -52,9 +56,41 @@ public:
 
 protected:
     void OnEnabled() override;
+    void OnDisabled() override;
 
 private:
+    friend class AnimatorClock;
+
+    struct Attachment {
+        Handle<Object> object;
+        int part;
+        Vec2 offset;
+    };
+
+    // A part as it is drawn now, relative to the rig's origin.
+    struct Placed {
+        Affine transform;
+        float alpha;
+        bool shown;
+    };
+
+    void Start(const RigState& state);
+    void Rewind();
+    bool RaiseEvents(double from, double to);
+    Pose BlendedPose(int part) const;
+    std::vector<Placed> PlaceParts() const;
+    Vec2 OriginAt(int part, double time) const;
+    void DrawParts(Painter& painter, const std::vector<Placed>& placed) const;
+    void DrawEmitters(Painter& painter, const std::vector<Placed>& placed, bool behind) const;
+
     const Rig* rig_ = nullptr;
     const RigState* state_ = nullptr;
-    float time_ = 0;
+    double time_ = 0;
+    const RigState* blendState_ = nullptr;  // the state that it is blending out of, frozen at blendTime_
+    double blendTime_ = 0;
+    unsigned starts_ = 0;  // shows that an event's handler has changed the state
+    std::uint64_t seed_ = 0;
+    bool onClock_ = false;
+    std::vector<bool> hidden_;
+    std::vector<Attachment> attachments_;
 };

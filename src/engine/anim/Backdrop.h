@@ -2,6 +2,7 @@
 // motes (docs/art.md). It follows the camera and ignores its own object's position.
 #pragma once
 
+#include <memory>
 #include <string_view>
 
 #include "engine/draw/Drawable.h"
@@ -14,11 +15,12 @@ public:
 
     // `name` is a file of content/backgrounds without ".json". Throws when there is none.
     explicit Backdrop(std::string_view name);
+    ~Backdrop() override;
     static bool Exists(std::string_view name);
 
     void Draw(Painter& painter) override;
     void DrawInFront(Painter& painter) override;
 
 private:
-    const Scenery& scenery_;
+    std::unique_ptr<const Scenery> scenery_;
 };

@@ -30,6 +30,7 @@ public:
     // The viewport in canvas units.
     Rect ScreenRect() const;
 
+    // The painter's transform is the identity.
     void DrawEffects(Painter& painter) const;
 
     float orthographicSize = 9.6f;

@@ -47,6 +47,8 @@ public:
     Painter(RenderDevice& device, Atlas& atlas, Vec2 canvasSize, Vec2 pixelSize);
 
     void DrawSprite(const Sprite& sprite, const Rect& rect, Color tint);
+    // At its own size, with the point `pivot` of it, (0, 0) to (1, 1), on the local origin.
+    void DrawAbout(const Sprite& sprite, Vec2 pivot, Color tint);
     // Nine-slice. Borders are multiplied by `borderScale`, and shrink when the rectangle is too small for them.
     void DrawSliced(const Sprite& sprite, const Rect& rect, Color tint, float borderScale = 1);
     // A fan about the first corner: any convex polygon, or a pie with its centre first.
@@ -81,9 +83,9 @@ public:
 
 private:
     const Sprite& ResolutionFor(const Sprite& sprite, Vec2 drawnSize) const;
-    void DrawRegion(const Sprite& sprite, const Rect& rect, Vec2 uvMin, Vec2 uvMax, Color tint);
     void AddFan(const Sprite& sprite, std::span<const Corner> corners);
-    void AddTriangle(const DeviceVertex& a, const DeviceVertex& b, const DeviceVertex& c);
+    void AddTriangle(int page, const DeviceVertex& a, const DeviceVertex& b, const DeviceVertex& c);
+    Vec2 ToPixels(Vec2 canvasPoint) const;
 
     RenderDevice& device_;
     Atlas& atlas_;

@@ -173,7 +173,7 @@ void SoftwareDevice::DrawTriangles(int page, std::span<const DeviceVertex> verti
     for (std::size_t i = 0; i + 2 < vertices.size(); i += 3) DrawTriangle(frame_, texture, &vertices[i]);
 }
 
-void SoftwareDevice::Bloom(float threshold, float intensity) {
+int SoftwareDevice::Bloom(float threshold, float intensity) {
     Bitmap glow = frame_.Halved();
     KeepAbove(glow, threshold, intensity);
     int shrink = 2;
@@ -182,4 +182,5 @@ void SoftwareDevice::Bloom(float threshold, float intensity) {
     for (int y = 0; y < frame_.height; ++y)
         for (int x = 0; x < frame_.width; ++x)
             frame_.Row(y)[x] = Screened(frame_.Row(y)[x], Sample(glow, texel(x), texel(y)));
+    return 1;
 }

@@ -11,7 +11,7 @@ class SoftwareDevice : public RenderDevice {
 public:
     void BeginFrame(int width, int height) override;
     void DrawTriangles(int page, std::span<const DeviceVertex> vertices) override;
-    void Bloom(float threshold, float intensity) override;
+    int Bloom(float threshold, float intensity) override;
     void EndFrame() override {}
 
     bool HasPage(int page) const override { return pages_.contains(page); }
