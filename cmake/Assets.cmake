@@ -25,5 +25,6 @@ function(tovrin_pack step)
   add_dependencies(assets pack-${step})
 endfunction()
 
+tovrin_pack(art content/art/* content/characters/* content/effects/* content/backgrounds/*)
 tovrin_pack(settings ${TOVRIN_SETTINGS_DIR}/*)
 tovrin_pack(sounds content/sounds/*)

@@ -24,6 +24,7 @@ struct PackError : std::runtime_error {
         : std::runtime_error(fmt::format("{}: {}", file.native(), problem)) {}
 };
 
+void PackArt(const PackPaths& paths);
 void PackSettings(const PackPaths& paths);
 void PackSounds(const PackPaths& paths);
 

@@ -6,6 +6,7 @@
 
 int main(int argc, char** argv) {
     const std::map<std::string_view, void (*)(const PackPaths&)> steps = {
+        {"art", PackArt},
         {"settings", PackSettings},
         {"sounds", PackSounds},
     };

@@ -34,7 +34,7 @@ struct Request {
     std::vector<std::string> NamesOrAllIn(const std::string& folder) const {
         if (!names.empty()) return names;
         std::vector<std::string> all;
-        for (const fs::path entry : fs::directory_iterator(AssetPath("art/" + folder))) all.push_back(entry.stem());
+        for (const auto& entry : fs::directory_iterator(AssetPath("art/" + folder))) all.push_back(entry.path().stem());
         std::ranges::sort(all);
         return all;
     }
