@@ -41,7 +41,8 @@ struct AtlasBuilder::Page {
 
     bool Place(Copy& copy) {
         const int w = copy.padded.width, h = copy.padded.height;
-        auto shelf = std::ranges::find_if(shelves, [&](Shelf s) { return s.height >= h && s.usedWidth + w <= PageSide; });
+        auto shelf =
+            std::ranges::find_if(shelves, [&](Shelf s) { return s.height >= h && s.usedWidth + w <= PageSide; });
         if (shelf == shelves.end()) {
             if (height + h > PageSide - spareRows) return false;
             shelf = shelves.insert(shelves.end(), {height, h, 0});
@@ -101,7 +102,8 @@ const Sprite* AtlasBuilder::Find(std::string_view name) const {
 std::vector<AtlasBuilder::Page> AtlasBuilder::LayOut() {
     std::vector<std::pair<std::string, Entry*>> queue;
     for (auto& [name, entry] : entries_) queue.emplace_back(GroupOf(name), &entry);
-    std::ranges::stable_sort(queue, std::greater(), [](const auto& item) { return item.second->copies[0].padded.height; });
+    std::ranges::stable_sort(queue, std::greater(),
+                             [](const auto& item) { return item.second->copies[0].padded.height; });
 
     std::vector<Page> pages{{InterfaceGroup, InterfaceGroup, Atlas::SpareRows, PageSide}};
     for (const auto& [group, entry] : queue) {
@@ -125,16 +127,19 @@ void AtlasBuilder::Write(const std::filesystem::path& folder) {
 
     Json index;
     for (const Page& page : pages)
-        index.Slot("pages").Push(Json::Of({{"name", page.name}, {"width", page.width}, {"height", page.height + page.spareRows}}));
+        index.Slot("pages").Push(
+            Json::Of({{"name", page.name}, {"width", page.width}, {"height", page.height + page.spareRows}}));
     for (const auto& [name, entry] : entries_) {
         const auto& [left, bottom, right, top] = entry.sprite.border;
-        Json json = Json::Of({{"page", entry.sprite.page}, {"size", Numbers({entry.sprite.size.x, entry.sprite.size.y})}});
+        Json json =
+            Json::Of({{"page", entry.sprite.page}, {"size", Numbers({entry.sprite.size.x, entry.sprite.size.y})}});
         if (entry.sprite.IsSliced()) json.Set("slice", Numbers({left, bottom, right, top}));
         const Bitmap& full = entry.copies[0].padded;
         for (int i = int(entry.copies.size()) - 1; i >= 0; --i) {
             const Copy& copy = entry.copies[i];
             const double shrink = 1 << i;
-            json.Slot("copies").Push(Numbers({copy.x + 1.0, copy.y + 1.0, (full.width - 2) / shrink, (full.height - 2) / shrink}));
+            json.Slot("copies").Push(
+                Numbers({copy.x + 1.0, copy.y + 1.0, (full.width - 2) / shrink, (full.height - 2) / shrink}));
         }
         index.Slot("sprites").Set(name, std::move(json));
     }

@@ -24,7 +24,9 @@ SliceBorder ReadSlice(const SvgElement& root, Vec2 size) {
 class ArtPacker {
 public:
     explicit ArtPacker(const PackPaths& paths)
-        : content_(paths.Content()), output_(paths.assets / "art"), rasteriser_(paths.assets.parent_path() / "art-cache") {}
+        : content_(paths.Content()),
+          output_(paths.assets / "art"),
+          rasteriser_(paths.assets.parent_path() / "art-cache") {}
 
     void Run() {
         fs::remove_all(output_);
@@ -48,7 +50,8 @@ private:
         const SvgView view = SvgView::Of(root);
         const std::vector<float> resolution = root.Numbers("data-resolution");
         atlas_.Add(file.lexically_relative(content_ / "art").replace_extension(),
-                   rasteriser_.Draw(root, view, resolution.empty() ? 1 : resolution[0]), view.size, ReadSlice(root, view.size));
+                   rasteriser_.Draw(root, view, resolution.empty() ? 1 : resolution[0]), view.size,
+                   ReadSlice(root, view.size));
     }
 
     void PackCharacter(const fs::path& file) {

@@ -78,14 +78,16 @@ private:
     }
 
     const SvgElement* FindPart(const std::string& id) const {
-        const auto found = std::ranges::find_if(body_.children, [&](auto& e) { return IsPart(e) && e.Attribute("id") == id; });
+        const auto found =
+            std::ranges::find_if(body_.children, [&](auto& e) { return IsPart(e) && e.Attribute("id") == id; });
         return found == body_.children.end() ? nullptr : &*found;
     }
 
     Json BuildPart(const SvgElement& group) {
         const std::string id = group.Attribute("id"), parentId = group.Attribute("data-parent");
         const SvgElement* parent = FindPart(parentId);
-        if (!parent && !parentId.empty() && parentId != "root") throw std::runtime_error("there is no part " + parentId);
+        if (!parent && !parentId.empty() && parentId != "root")
+            throw std::runtime_error("there is no part " + parentId);
         const Vec2 pivot = group.Point("data-pivot");
         const Vec2 offset = pivot - (parent ? parent->Point("data-pivot") : body_.Point("data-origin"));
         Json part = Json::Of({{"id", id}, {"x", offset.x}, {"y", -offset.y}});
@@ -106,7 +108,8 @@ private:
         const PixelBox visible = bitmap.VisibleBox();
         if (visible.width == 0) return;
 
-        const PixelBox box{visible.x - ClearRim, visible.y - ClearRim, visible.width + 2 * ClearRim, visible.height + 2 * ClearRim};
+        const PixelBox box{visible.x - ClearRim, visible.y - ClearRim, visible.width + 2 * ClearRim,
+                           visible.height + 2 * ClearRim};
         const Vec2 size = Vec2(box.width, box.height) / resolution;
         const Vec2 share = (pivot - view.corner - Vec2(box.x, box.y) / resolution) / size;
         const std::string name = fmt::format("characters/{}/{}", id_, group.Attribute("id"));
@@ -121,7 +124,8 @@ private:
         SvgElement figure = body_;
         std::erase_if(figure.children, [](const SvgElement& e) { return HasFlag(e, "data-hidden"); });
         const SvgView view{{square[0].Float(), square[1].Float()}, Vec2(square[2].Float())};
-        atlas_.Add("portraits/" + id_, rasteriser_.Draw(figure, view, PortraitPixels / view.size.x), Vec2(PortraitUnits));
+        atlas_.Add("portraits/" + id_, rasteriser_.Draw(figure, view, PortraitPixels / view.size.x),
+                   Vec2(PortraitUnits));
     }
 
     Json BuildStates() const {

@@ -102,7 +102,8 @@ std::vector<float> SvgElement::Numbers(const std::string& name) const {
 
 Vec2 SvgElement::Point(const std::string& name) const {
     const std::vector<float> numbers = Numbers(name);
-    if (numbers.size() != 2) throw std::runtime_error(fmt::format("<{} {}> needs {}=\"x y\"", tag, Attribute("id"), name));
+    if (numbers.size() != 2)
+        throw std::runtime_error(fmt::format("<{} {}> needs {}=\"x y\"", tag, Attribute("id"), name));
     return {numbers[0], numbers[1]};
 }
 

@@ -13,7 +13,8 @@ constexpr float ArtUnitsPerWorldUnit = 100;
 
 }  // namespace
 
-Sheet::Sheet(Rect view, float zoom, int columns, Color background) : view_(view), zoom_(zoom), columns_(columns), background_(background) {
+Sheet::Sheet(Rect view, float zoom, int columns, Color background)
+    : view_(view), zoom_(zoom), columns_(columns), background_(background) {
     TTF_Init();
     font_ = TTF_OpenFont(FontFile, 14);
     Engine::Current().screen.pixels = glm::round(view.Size() * zoom);

@@ -27,7 +27,8 @@ struct Request {
 
     Sheet MakeSheet(Rect usualView, float usualZoom, int usualColumns) const {
         return {view.empty() ? usualView : Rect::Between({view[0], view[1]}, {view[2], view[3]}),
-                zoom > 0 ? zoom : usualZoom, columns > 0 ? columns : usualColumns, Color::Parse(background).value_or(Color::Black)};
+                zoom > 0 ? zoom : usualZoom, columns > 0 ? columns : usualColumns,
+                Color::Parse(background).value_or(Color::Black)};
     }
 
     // The names asked for, or else all that were packed into the folder.
@@ -40,20 +41,22 @@ struct Request {
     }
 };
 
-// Room for the largest of the characters, and as much again as `slack` says for their moves.
+// Room for the largest of the characters, and a share `slack` of its height more for their moves.
 Rect ViewOfCharacters(const std::vector<std::string>& names, float slack) {
     Vec2 reach(100);
     for (const std::string& name : names) {
         const Rect bounds = Animator("characters/" + name.substr(0, name.find(':'))).Bounds();
         reach = glm::max(reach, Vec2(std::max(-bounds.x, bounds.Max().x), bounds.Max().y));
     }
-    return Rect::Between({-reach.x * (1 + 2 * slack), -40}, reach * (1.f + Vec2(2 * slack, slack)));
+    reach += Vec2(2, 1) * reach.y * slack;
+    return Rect::Between({-reach.x, -40}, reach);
 }
 
 void DrawCharacters(const Request& request) {
     const std::vector<std::string> ids = request.NamesOrAllIn("characters");
     Sheet sheet = request.MakeSheet(ViewOfCharacters(ids, 0.03f), ids.size() > 12 ? 0.45f : 1, ids.size() > 12 ? 8 : 4);
-    for (const std::string& id : ids) sheet.AddCell(id, [&](Object& stage) { stage.Add<Animator>("characters/" + id); });
+    for (const std::string& id : ids)
+        sheet.AddCell(id, [&](Object& stage) { stage.Add<Animator>("characters/" + id); });
     sheet.Save(request.file);
 }
 

@@ -13,7 +13,8 @@ public:
     }
 
     void OnAnimate() override {
-        std::erase_if(animators_, [](Animator* animator) { return !animator || !(animator->onClock_ = animator->IsLive()); });
+        std::erase_if(animators_,
+                      [](Animator* animator) { return !animator || !(animator->onClock_ = animator->IsLive()); });
         Engine& engine = Engine::Current();
         // Event handlers may add to the list; the newcomers wait for the next frame.
         for (std::size_t i = 0, count = animators_.size(); i < count; ++i) {

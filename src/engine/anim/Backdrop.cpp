@@ -51,14 +51,17 @@ public:
         const float height = motes.heights[1] - motes.heights[0];
         for (int i = 0; i < motes.count; ++i) {
             const float nearness = random.Float(0.6f, 1.3f), phase = random.Float(0, 2 * Pi);
-            const double travel = time_ * nearness, sway = 0.12 * glm::length(motes.velocity) * std::sin(travel + phase);
+            const double travel = time_ * nearness,
+                         sway = 0.12 * glm::length(motes.velocity) * std::sin(travel + phase);
             const double x = random.Float(0, MoteFieldWidth) + motes.velocity.x * travel - cameraX_ * motes.parallax;
             const float y = Wrapped(random.Float(0, height) + motes.velocity.y * travel, height);
             const Vec2 centre{Wrapped(x + sway, MoteFieldWidth) - MoteFieldWidth / 2, motes.heights[0] + y};
             const float edgeFade = std::min(1.f, 2 * std::min(y, height - y));
             const float twinkle = 1 - motes.twinkle * float(0.5 + 0.5 * std::sin(2.4 * travel + 3 * phase));
-            const Vec2 size = motes.sprite->size / motes.sprite->size.x * motes.size * nearness * painter_.state.artScale;
-            painter_.DrawSprite(*motes.sprite, Rect::Around(centre, size), motes.color * tint_ * Color{.a = edgeFade * twinkle});
+            const Vec2 size =
+                motes.sprite->size / motes.sprite->size.x * motes.size * nearness * painter_.state.artScale;
+            painter_.DrawSprite(*motes.sprite, Rect::Around(centre, size),
+                                motes.color * tint_ * Color{.a = edgeFade * twinkle});
         }
     }
 

@@ -59,10 +59,11 @@ Emitter::Emitter(const Json& json, const ArtReader& reader)
       spin_(json["spin"], 0, 0),
       scale_(json["scale"], 1),
       alpha_(json.Has("alpha") ? json["alpha"] : FadeAtEnd(), 1) {
-    ArtReader::CheckFields(json,
-                           "id sprite sprites parent x y follow state start stop burst rate life area radius angle speed "
-                           "gravity drag orbit flatten rise size scale alpha color rot spin align stretch pivot additive "
-                           "behind");
+    ArtReader::CheckFields(
+        json,
+        "id sprite sprites parent x y follow state start stop burst rate life area radius angle speed "
+        "gravity drag orbit flatten rise size scale alpha color rot spin align stretch pivot additive "
+        "behind");
     for (const Json& name : OneOrMany(json[json.Has("sprites") ? "sprites" : "sprite"]))
         sprites_.push_back(reader.ReadSprite(name));
     for (const Json& color : OneOrMany(json["color"])) colors_.push_back(reader.ReadColor(color));

@@ -18,7 +18,7 @@ class Emitter {
 public:
     // One drawing of the emitter.
     struct Moment {
-        double time;        // seconds since it could first emit
+        double time;  // seconds since it could first emit
         float stateLength;
         bool loops;
         std::uint64_t seed;

@@ -21,7 +21,8 @@ Ease EaseNamed(const std::string& name) {
 Keyframes::Keyframes(const Json& json, float fallback) : constant_(json.Float(fallback)) {
     if (!json.IsNull() && !json.IsNumber() && !json.IsArray()) throw std::runtime_error(json.Dump() + " is no curve");
     for (const Json& key : json.Items()) {
-        if (!key[0].IsNumber() || !key[1].IsNumber()) throw std::runtime_error(json.Dump() + " needs [time, value] keys");
+        if (!key[0].IsNumber() || !key[1].IsNumber())
+            throw std::runtime_error(json.Dump() + " needs [time, value] keys");
         if (!keys_.empty() && key[0].Float() < keys_.back().time)
             throw std::runtime_error("the keys of " + json.Dump() + " go back in time");
         const std::string ease = key[2].String("smooth");

@@ -65,8 +65,9 @@ private:
     }
 
     RigPart ReadPart(const Json& json, int parent) {
-        ArtReader::CheckFields(
-            json, "id parent sprite frames fps x y rot scale sx sy alpha pivot color additive spin delay track copies hidden");
+        ArtReader::CheckFields(json,
+                               "id parent sprite frames fps x y rot scale sx sy alpha pivot color additive spin delay "
+                               "track copies hidden");
         RigPart part{.id = json["id"].String(),
                      .parent = parent,
                      .track = TrackIndex(json["track"].String(json["id"].String())),
@@ -92,7 +93,8 @@ private:
         for (const char* list : {"parts", "emitters"}) {
             for (const Json& entry : json_[list].Items())
                 if (rig_.FindPart(ParentOf(entry)) < 0)
-                    throw std::runtime_error("the parent \"" + ParentOf(entry) + "\" is no part that hangs on the root");
+                    throw std::runtime_error("the parent \"" + ParentOf(entry) +
+                                             "\" is no part that hangs on the root");
         }
     }
 

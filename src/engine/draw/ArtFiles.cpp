@@ -13,7 +13,8 @@ std::string ReadArt(std::string_view name) {
 Json ReadArtJson(std::string_view nameWithoutExtension) {
     std::string error;
     std::optional<Json> json = Json::Parse(ReadArt(fmt::format("{}.json", nameWithoutExtension)), &error);
-    if (!json) throw std::runtime_error(fmt::format("the asset art/{}.json is malformed: {}", nameWithoutExtension, error));
+    if (!json)
+        throw std::runtime_error(fmt::format("the asset art/{}.json is malformed: {}", nameWithoutExtension, error));
     return std::move(*json);
 }
 

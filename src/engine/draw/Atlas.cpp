@@ -59,12 +59,14 @@ void Atlas::Load(RenderDevice& device, int index) {
     Page& page = pages_[index];
     page.lastFrame = frame_;
     if (device.HasPage(index)) return;
-    while (LoadedBytes(device) + page.Bytes() > ByteBudget && UnloadOldest(device, 2)) {}
+    while (LoadedBytes(device) + page.Bytes() > ByteBudget && UnloadOldest(device, 2)) {
+    }
     device.LoadPage(index, Bitmap::Decode(ReadArt(fmt::format("pages/{}.page", page.name))));
 }
 
 void Atlas::UnloadStalePages(RenderDevice& device) {
-    while (UnloadOldest(device, StaleFrames)) {}
+    while (UnloadOldest(device, StaleFrames)) {
+    }
 }
 
 std::size_t Atlas::LoadedBytes(const RenderDevice& device) const {

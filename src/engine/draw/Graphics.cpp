@@ -30,7 +30,8 @@ struct DrawList {
         if (!object.IsLive()) return;
         if (Overlay* overlay = object.Find<Overlay>()) return overlays.push_back(overlay);
         for (const auto& component : object.Components())
-            if (auto* drawable = dynamic_cast<Drawable*>(component.get())) world.push_back({drawable, parentZ + object.z});
+            if (auto* drawable = dynamic_cast<Drawable*>(component.get()))
+                world.push_back({drawable, parentZ + object.z});
         for (const Object* child : object.Children()) Collect(*child, parentZ + object.z);
     }
 

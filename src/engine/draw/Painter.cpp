@@ -117,7 +117,8 @@ bool Painter::IsVisible(const Rect& rect) const {
 }
 
 Sprite Painter::AddImage(int width, int height, const std::uint8_t* rgba, int pitch) {
-    const Bitmap padded = Bitmap::FromStraightAlpha(width, height, rgba, pitch).Cropped({-1, -1, width + 2, height + 2});
+    const Bitmap padded =
+        Bitmap::FromStraightAlpha(width, height, rgba, pitch).Cropped({-1, -1, width + 2, height + 2});
     std::optional<PixelBox> box = atlas_.TakeSpare(padded.width, padded.height);
     if (!box) {
         Flush();

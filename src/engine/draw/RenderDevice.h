@@ -25,7 +25,8 @@ public:
     // Starts a black frame of that many pixels.
     virtual void BeginFrame(int width, int height) = 0;
     virtual void DrawTriangles(int page, std::span<const DeviceVertex> vertices) = 0;
-    // Adds a blurred copy of whatever in the frame is brighter than `threshold` (0 to 1). Answers the draw calls it took.
+    // Adds a blurred copy of whatever in the frame is brighter than `threshold` (0 to 1). Answers the draw calls it
+    // took.
     virtual int Bloom(float threshold, float intensity) = 0;
     virtual void EndFrame() = 0;
 

@@ -56,7 +56,8 @@ struct Plane {
     Plane(const DeviceVertex* v, float a, float b, float c) : origin(v[0].position), value(a) {
         const Vec2 ab = v[1].position - origin, ac = v[2].position - origin;
         const float area = ab.x * ac.y - ab.y * ac.x;
-        if (std::abs(area) > 1e-3f) slope = Vec2((b - a) * ac.y - (c - a) * ab.y, (c - a) * ab.x - (b - a) * ac.x) / area;
+        if (std::abs(area) > 1e-3f)
+            slope = Vec2((b - a) * ac.y - (c - a) * ab.y, (c - a) * ab.x - (b - a) * ac.x) / area;
     }
     float At(int x, int y) const { return value + slope.x * (x + 0.5f - origin.x) + slope.y * (y + 0.5f - origin.y); }
 
@@ -139,7 +140,8 @@ void DrawTriangle(Bitmap& frame, const Bitmap& page, const DeviceVertex* vertice
     for (int y = FirstPixel(p[0].y, frame.height), end = FirstPixel(p[2].y, frame.height); y < end; ++y) {
         const std::int64_t centre = y * SubPixels + SubPixels / 2;
         const int a = FirstPixel(EdgeAt(p[0], p[2], centre), frame.width);
-        const int b = FirstPixel(centre < p[1].y ? EdgeAt(p[0], p[1], centre) : EdgeAt(p[1], p[2], centre), frame.width);
+        const int b =
+            FirstPixel(centre < p[1].y ? EdgeAt(p[0], p[1], centre) : EdgeAt(p[1], p[2], centre), frame.width);
         shader.ShadeSpan(frame.Row(y), y, std::min(a, b), std::max(a, b));
     }
 }
