@@ -7,7 +7,6 @@
 // returns. `where` names its cause and has no effect. Changing something that is not owned does nothing.
 #pragma once
 
-#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
@@ -51,6 +50,8 @@ public:
     void CheckDeviceChange(Callback callback = {});
     // Tells the player that another install has the account, then logs out and quits.
     void ShowDeviceConflict();
+    // Ends when the device check has answered true; after a conflict, never.
+    Task RT_ConfirmDevice();
     void SaveDeviceID(Callback callback = {});
     void LogoutDevice();
     void SavePurchaseData(const std::string& transactionId, const std::string& receipt);
@@ -182,8 +183,11 @@ private:
     void ForcedUpdateStopTimescale();
     void Send(const std::string& evName, const AnalyticsProperties& own) const;
 
-    std::optional<std::filesystem::path> unreadableSave_;  // Where it is kept now.
-    bool saveFileIsOffLimits_ = false;
+    // The file is closed until the player is loaded and after it was deleted. Only one in use is ever written.
+    enum class SaveFile { Closed, Unreadable, InUse };
+
+    SaveFile saveFile_ = SaveFile::Closed;
+    std::string unreadableSaveAt_;  // Empty unless this run found one.
 };
 
 inline AppDataMgr& AppData() {

@@ -161,6 +161,12 @@ void DeleteTextFile_StreamingAssetPath(std::string_view name) {
     DeleteFile_Path(PackagedFile(name));
 }
 
+std::string TimeStamp(DateTime time, std::string_view separator) {
+    const DateTime::Civil at = time.ToCivil();
+    return fmt::format("{:02}{:02}{:02}{}{:02}{:02}{:02}", at.year % 100, at.month, at.day, separator, at.hour,
+                       at.minute, at.second);
+}
+
 std::string GetDisplayGold(int64_t value, bool showDecimals) {
     const std::string plain = std::to_string(value);
     const std::string digits = plain.substr(value < 0 ? 1 : 0);

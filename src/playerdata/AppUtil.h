@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/DateTime.h"
 #include "engine/data/Fields.h"
 
 namespace AppUtil {
@@ -63,6 +64,8 @@ bool SaveTextFile_StreamingAssetPath(std::string_view text, std::string_view nam
 std::string LoadTextFile_StreamingAssetPath(std::string_view name);
 void DeleteTextFile_StreamingAssetPath(std::string_view name);
 
+// "260105090000", with the separator between the day and the time.
+std::string TimeStamp(DateTime time, std::string_view separator = "");
 // 1234 reads "1K", or "1.23K" with decimals.
 std::string GetDisplayGold(int64_t value, bool showDecimals);
 // Cuts a text of `max` characters or more to that length, ending it in "..".

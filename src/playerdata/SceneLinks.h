@@ -56,3 +56,8 @@ public:
     virtual void ShowConfirm(const std::string& title, const std::string& message, Answer answer,
                              const std::string& okText, const std::string& noText) = 0;
 };
+
+inline bool IsSystemDialogOpen() {
+    const auto* dialog = SystemDialogLink::Current();
+    return dialog && dialog->isPopupDialog();
+}

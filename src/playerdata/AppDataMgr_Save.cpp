@@ -1,0 +1,177 @@
+// The save file, the cloud copy, and the binding of an account to one install.
+
+#include "engine/core/Log.h"
+#include "engine/core/Prefs.h"
+#include "engine/data/Json.h"
+#include "platform/Device.h"
+#include "playerdata/AppDataMgr.h"
+#include "playerdata/AppUtil.h"
+#include "playerdata/PlayerSetup.h"
+#include "playerdata/SceneLinks.h"
+#include "services/VL_AppHelper.h"
+#include "shell/localization/Localize.h"
+
+namespace {
+
+namespace prefs = AppDefines::constPrefKeys;
+namespace cloud = AppDefines::constCloudNode;
+using AppDefines::constTablePath::Data_Player;
+
+constexpr double kCloudBackupSeconds = 3600;
+
+std::optional<PlayerData> ReadSaveFile() {
+    try {
+        return PlayerData::FromJson(AppUtil::LoadEncryptFile(Data_Player));
+    } catch (const std::runtime_error& error) {
+        LogWarning("The save file cannot be read: {}", error.what());
+        return std::nullopt;
+    }
+}
+
+bool IsCloudBackupDue() {
+    const DateTime lastAttempt = DateTime::ParseOrLongAgo(Preferences().GetString(prefs::CheckSaveCloudDate));
+    return Device::Current().online && LocalNow().SecondsSince(lastAttempt) > kCloudBackupSeconds;
+}
+
+std::string OrEmptyMark(const std::string& text) {
+    return text.empty() ? "empty" : text;
+}
+
+}  // namespace
+
+void AppDataMgr::SavePlayerData_NoLog() {
+    if (saveFile_ == SaveFile::Unreadable) SetUnreadableSaveAside();
+    if (saveFile_ == SaveFile::InUse) AppUtil::SaveEncryptFile(playerData.ToJson(), Data_Player);
+}
+
+void AppDataMgr::SavePlayerData() {
+    SavePlayerData_NoLog();
+    if (IsCloudBackupDue()) SaveDataCloud();
+}
+
+void AppDataMgr::SavePlayerDataCloud(Callback callback) {
+    SavePlayerData_NoLog();
+    SaveDataCloud(std::move(callback));
+}
+
+void AppDataMgr::LoadPlayerData() {
+    saveFile_ = SaveFile::InUse;
+    if (AppUtil::ExistEncryptFile(Data_Player)) {
+        if (auto saved = ReadSaveFile()) {
+            playerData = std::move(*saved);
+            return LoadPlayerDataAddNewCheck();
+        }
+        saveFile_ = SaveFile::Unreadable;
+        // Or the hourly backup would put the new player over the cloud copy, which linking again can bring back.
+        Preferences().Remove(prefs::Login);
+    }
+    playerData = NewPlayer(VL_AppHelper::Instance().ev_uuid);
+    SavePlayerData();
+}
+
+void AppDataMgr::SetUnreadableSaveAside() {
+    const auto keptAt = AppUtil::SetAsideEncryptFile(Data_Player);
+    if (keptAt) saveFile_ = SaveFile::InUse;
+    unreadableSaveAt_ = keptAt.value_or(Engine::Current().DataDir()).string();
+    LogWarning("The unreadable save is kept in {}", unreadableSaveAt_);
+}
+
+void AppDataMgr::LoadPlayerDataAddNewCheck() {
+    const bool saveAtOnce = MigratePlayer(playerData, VL_AppHelper::Instance().ev_uuid);
+    RepairPlayer(playerData);
+    if (saveAtOnce) SavePlayerData_NoLog();
+}
+
+bool AppDataMgr::ChangePlayerData(std::string_view json) {
+    auto copy = PlayerData::FromJson(json);
+    if (!copy) {
+        LogWarning("The cloud copy does not parse, so the player stays");
+        return false;
+    }
+    playerData = std::move(*copy);
+    LoadPlayerDataAddNewCheck();
+    CapUpgradeLevels(playerData);
+    SavePlayerData_NoLog();
+    return true;
+}
+
+void AppDataMgr::DeletePlayerData() {
+    saveFile_ = SaveFile::Closed;
+    AppUtil::DeleteEncryptFile(Data_Player);
+}
+
+bool AppDataMgr::CanUseCloud() const {
+    return Preferences().GetInt(prefs::Login) > 0 && Device::Current().online;
+}
+
+void AppDataMgr::SaveDataCloud(Callback callback) {
+    if (saveFile_ == SaveFile::Closed) return;
+    Preferences().SetString(prefs::CheckSaveCloudDate, LocalNow().Text());
+    if (!CanUseCloud()) return;
+    CheckDeviceChange([this, callback](bool stillOurs) {
+        if (!stillOurs) {
+            SetTimeScale(0);
+            return ShowDeviceConflict();
+        }
+        VL_AppHelper::Instance().SaveGameDataCloud(cloud::Player, playerData.ToJson(), [callback](bool written) {
+            if (!written) LogWarning("User Data Write Failed");
+            if (callback) callback(written);
+        });
+    });
+}
+
+void AppDataMgr::CheckDeviceChange(Callback callback) {
+    const auto answer = [callback](bool stillOurs) {
+        if (callback) callback(stillOurs);
+    };
+    if (!CanUseCloud()) return answer(true);
+    VL_AppHelper::Instance().LoadGameDataCloud(cloud::Device, [this, answer](bool read, const std::string& text) {
+        if (!read) return answer(true);
+        const Json record = Json::Parse(text).value_or(Json());
+        if (!record["duid"].IsString()) {
+            answer(true);
+            return SaveDeviceID();
+        }
+        const bool stillOurs = record["duid"].String() == duid;
+        if (!stillOurs) LogWarning("OtherDevice Used : {}", record["model"].String());
+        answer(stillOurs);
+    });
+}
+
+void AppDataMgr::ShowDeviceConflict() {
+    const std::string message = Localize("다른기기에서 로그인하였습니다. 게임을 초기화 하고 종료합니다.");
+    const auto leave = [this] {
+        LogoutDevice();
+        Engine::Current().Quit();
+    };
+    if (auto* game = GameSceneLink::Current()) {
+        game->ShowGameAlert(message, leave);
+    } else if (auto* dialog = SystemDialogLink::Current()) {
+        dialog->ShowAlert("Auth Failed", message, [leave](bool) { leave(); }, "OK");
+    }
+}
+
+void AppDataMgr::SaveDeviceID(Callback callback) {
+    const Json record =
+        Json::Of({{"duid", duid}, {"date", AppUtil::TimeStamp(UtcNow(), "_")}, {"model", Device::Current().Model()}});
+    VL_AppHelper::Instance().SaveGameDataCloud(cloud::Device, record.Dump(), [callback](bool written) {
+        if (callback) callback(written);
+        LogWarning("SaveDeviceID : {}", written);
+    });
+}
+
+void AppDataMgr::LogoutDevice() {
+    VL_AppHelper::Instance().SignOut_CloudAuth();
+    DeletePlayerData();
+    Preferences().RemoveAll();
+    Preferences().SetString(prefs::InstallID, duid);
+    SetTimeScale(0);
+}
+
+void AppDataMgr::SavePurchaseData(const std::string& transactionId, const std::string& receipt) {
+    const Json record = Json::Of({{"tid", OrEmptyMark(transactionId)}, {"rc", OrEmptyMark(receipt)}});
+    const std::string key = fmt::format("{}_{}", AppUtil::TimeStamp(UtcNow(), "_"), RandomInt(100, 1000));
+    VL_AppHelper::Instance().SaveGameDataCloudChild(cloud::Purchases, key, record.Dump(), [](bool written) {
+        if (!written) LogWarning("User Purchase Data Write Failed");
+    });
+}

@@ -1,0 +1,144 @@
+// From the first frame to a loaded player: tables, services, account, save file, store and device check, in order.
+
+#include "engine/core/Log.h"
+#include "engine/core/Prefs.h"
+#include "engine/data/Cipher.h"
+#include "platform/Device.h"
+#include "platform/Platform.h"
+#include "playerdata/AppDataMgr.h"
+#include "playerdata/SceneLinks.h"
+#include "services/VL_AppHelper.h"
+#include "shell/localization/Localize.h"
+#include "tables/BuildSettings.h"
+#include "tables/TableDataMgr.h"
+
+namespace {
+
+namespace prefs = AppDefines::constPrefKeys;
+using AppDefines::kAdFreeProduct;
+
+// The stored text of that key; the first time, what `make` answers.
+template <class Make>
+std::string Remembered(const char* key, Make make) {
+    if (!Preferences().Has(key)) Preferences().SetString(key, make());
+    return Preferences().GetString(key);
+}
+
+// The game cannot go on without its tables. The exception, once logged, makes the exit status non-zero.
+void LoadTablesOrQuit() {
+    try {
+        Tables().LoadTableData();
+    } catch (...) {
+        Engine::Current().Quit();
+        throw;
+    }
+}
+
+}  // namespace
+
+void AppDataMgr::OnFirstRun() {
+    Device::Current().KeepScreenAwake();
+    Engine::Current().frameRate = Device::Current().IsAndroid() ? 60 : 50;
+    RecordInstall();
+    Platform::Current().analytics.Start(BuildSettings::Get().analytics_key);
+    StartTask("LoadData", LoadData());
+}
+
+void AppDataMgr::RecordInstall() {
+    duid = Remembered(prefs::InstallID, NewGuid);
+    ev_uuid = Remembered(prefs::DEVICE_DUID, [] { return Device::Current().uniqueId; });
+    const DateTime today = LocalNow().Date();
+    const std::string installDay = Remembered(prefs::InstallDate, [today] { return today.Text(); });
+    dayFromInstall = today.CalendarDaysSince(DateTime::Parse(installDay).value_or(today));
+}
+
+Task AppDataMgr::LoadData() {
+    co_await NextFrame();
+    SendGameEvent("LoadStart_AppData");
+    LoadTablesOrQuit();
+
+    VL_AppHelper& services = VL_AppHelper::Instance();
+    services.InitHelper(false, [&services] { services.LoadSDK(); });
+    co_await Until([&services] { return services.LoadSdkComplete; });
+
+    RestoreAccount();
+    LoadPlayerData();
+    services.CallBackCompleteRemoteConfigFetch([this] { OnCallback_FetchRemoteConfig(); });
+    OpenStore();
+    co_await RT_ConfirmDevice();
+    if (!unreadableSaveAt_.empty()) co_await RT_ReportUnreadableSave();
+    LoadComplete = true;
+
+    if (!Device::Current().online) co_return;
+    co_await Until([&services] { return services.IsInitializedIAP(); });
+    co_await RealSeconds(0.5f);
+    SyncAdFree();
+}
+
+void AppDataMgr::RestoreAccount() {
+    if (Preferences().GetInt(prefs::Login) != 1) return;
+    VL_AppHelper& services = VL_AppHelper::Instance();
+    if (const std::string stored = Preferences().GetString(prefs::LoginID); !stored.empty()) {
+        const auto accountId = cipher::Decrypt(stored, BuildSettings::Get().account_key);
+        if (!accountId) {
+            LogWarning("The stored account id does not decrypt, so the player is not signed in");
+            Preferences().Remove(prefs::Login);
+            return Preferences().Remove(prefs::LoginID);
+        }
+        services.VL_UserID = *accountId;
+        Preferences().SetString(prefs::DEVICE_DUID, *accountId);
+    }
+    if (!services.cloudServicesInitialized) return;
+    if (Device::Current().IsAndroid()) services.OnSignInSilentlyGoogle();
+    if (Device::Current().IsIos()) services.SignInApple();
+}
+
+Task AppDataMgr::RT_ConfirmDevice() {
+    const auto confirmed = std::make_shared<bool>(false);
+    CheckDeviceChange([this, confirmed](bool stillOurs) {
+        *confirmed = stillOurs;
+        if (!stillOurs) ShowDeviceConflict();
+    });
+    co_await Until([&confirmed] { return *confirmed; });
+}
+
+Task AppDataMgr::RT_ReportUnreadableSave() {
+    // An update notice is dropped when it finds the dialog open, so it gets the first turn.
+    co_await RealSeconds(1);
+    co_await While(IsSystemDialogOpen);
+    if (auto* dialog = SystemDialogLink::Current()) {
+        dialog->ShowAlert(Localize("저장 파일 오류"),
+                          Localize("저장 파일을 읽을 수 없어 새로 시작합니다.\n기존 파일은 아래 위치에 보관했습니다.\n{0}",
+                                   unreadableSaveAt_),
+                          {}, "OK");
+    }
+}
+
+void AppDataMgr::OpenStore() {
+    const std::vector<VL_AppHelper::IAP_ProductInfo> catalogue = {
+        {kAdFreeProduct, false}, {"pd_limited_skill_myth"}, {"pd_limited_soul_myth"}, {"pd_limited_stone"},
+        {"pd_limited_key"},      {"pd_limited_ap"},         {"pd_package_gem1_one"},  {"pd_package_gem2_one"},
+        {"pd_package_gem1"},     {"pd_package_gem2"}};
+    VL_AppHelper::Instance().IAP_Init(catalogue, [this](auto result, const StoreProduct* product) {
+        if (result == VL_AppHelper::PurchaseResult::Success && product) OnIAP_FailedRetry(product->id);
+    });
+}
+
+// A purchase that an earlier run did not confirm. All but ad-free stay pending for the settings screen to grant.
+void AppDataMgr::OnIAP_FailedRetry(const std::string& productId) {
+    LogInfo("Purchase Fail Retry Success : {}", productId);
+    if (productId != kAdFreeProduct) return;
+    ChangePlayerGetNoAds();
+    VL_AppHelper::Instance().IAP_FinishPurchase(productId);
+}
+
+void AppDataMgr::SyncAdFree() {
+    const auto& receipts = VL_AppHelper::Instance().Got_NonConsumItemList;
+    const bool owned = std::ranges::find(receipts, kAdFreeProduct) != receipts.end();
+    if (owned && playerData.NoAds.Number() == 0) {
+        ChangePlayerGetNoAds();
+    } else if (!owned && playerData.IsAdFree()) {
+        playerData.NoAds.Number(0);
+        SavePlayerData();
+    }
+}
