@@ -27,6 +27,7 @@ public:
     std::string duid;           // This install.
     std::string ev_uuid;        // The user, for analytics.
     int dayFromInstall = 0;
+    bool mustUpdate = false;  // This version may no longer be played.
 
     // Saving
 

@@ -114,7 +114,8 @@ void AppDataMgr::CheckVersion() {
     // A version that does not parse compares lowest, so it asks for nothing.
     const auto ours = getVersionCkNum(device.appVersion);
     if (!ours) return;
-    if (ours < getVersionCkNum(oldestAllowed)) {
+    mustUpdate = ours < getVersionCkNum(oldestAllowed);
+    if (mustUpdate) {
         ShowForcedUpdate();
     } else if (ours < getVersionCkNum(newest)) {
         OfferUpdate();

@@ -47,6 +47,7 @@ inline constexpr char CheckSaveCloudDate[] = "CHECKSAVECLOUDDATE";
 inline constexpr char OrbStopMyth[] = "ORBSTOPMYTH";
 inline constexpr char RobeBless[] = "ROBEBLESS";
 inline constexpr char RobeGuard[] = "ROBEGUARD";
+inline constexpr char AgreePolicy[] = "GOSPOLICY";
 inline constexpr char InstallID[] = "INSTALL_DUID";
 inline constexpr char InstallDate[] = "INSTALL_DATE";
 inline constexpr char DEVICE_DUID[] = "DEVICE_DUID";

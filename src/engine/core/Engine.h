@@ -120,6 +120,7 @@ public:
     FrameTime time;
     Screen screen;
     int frameRate = 60;
+    int utcOffsetSeconds = 0;
     Random random;       // The game's chances.
     Random looksRandom;  // For what only shows, so that drawing never changes the game.
 
@@ -185,6 +186,10 @@ inline void SetTimeScale(float scale) {
 }
 inline DateTime UtcNow() {
     return Engine::Current().Now();
+}
+// What the clock on the player's wall shows.
+inline DateTime LocalNow() {
+    return UtcNow().PlusSeconds(Engine::Current().utcOffsetSeconds);
 }
 inline void ReleaseUnusedMemory() {
     Engine::Current().ReleaseUnusedMemory();

@@ -7,6 +7,13 @@
 
 enum class Orientation { Portrait = 1, PortraitUpsideDown, LandscapeLeft, LandscapeRight, AutoRotation };
 
+// The ways that the game lets the system turn its picture.
+struct AllowedRotations {
+    bool portrait = false, upsideDown = false, landscapeLeft = false, landscapeRight = false;
+
+    bool operator==(const AllowedRotations&) const = default;
+};
+
 struct Screen {
     static constexpr float DesignWidth = 1080;
     static constexpr float DesignHeight = 1920;
@@ -17,6 +24,7 @@ struct Screen {
     float bottomInset = 0;
     float dotsPerInch = 96;
     Orientation orientation = Orientation::Portrait;
+    AllowedRotations allowedRotations;
 
     float Aspect() const { return pixels.x / pixels.y; }
     // In pixels, from the bottom left.
