@@ -181,6 +181,8 @@ private:
     void OnCallback_FetchRemoteConfig();
     void CheckVersion();
     void ShowForcedUpdate();
+    Task RT_InsistOnUpdate(std::string message);
+    void LeaveForStore();
     void ForcedUpdateStopTimescale();
     void Send(const std::string& evName, const AnalyticsProperties& own) const;
 

@@ -158,7 +158,8 @@ std::string AppDataMgr::GradeUpArtifact(std::string id, int selGrade, int ap) {
 
 bool AppDataMgr::SetPlayerGachaOrb(int slot, int gachaLv, std::string_view) {
     const int grade = RollRarestFirst(Common().list_orb_rate, gachaLv);
-    playerData.OrbSlot(slot) = {AppUtil::TimeStamp(UtcNow()), grade, DrawEffects(Tables().TD_Orb(), grade, kOrbEffects)};
+    playerData.OrbSlot(slot) = {AppUtil::TimeStamp(UtcNow()), grade,
+                                DrawEffects(Tables().TD_Orb(), grade, kOrbEffects)};
     playerData.Acc_GachaOrb.Add(1);
     SavePlayerData();
     return true;

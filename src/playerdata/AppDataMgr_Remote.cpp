@@ -125,17 +125,28 @@ void AppDataMgr::CheckVersion() {
 void AppDataMgr::ShowForcedUpdate() {
     CallLater(kStopCall, 60, [this] { ForcedUpdateStopTimescale(); });
     const std::string message = Localize("새로운 버전이 있습니다.\n스토어로 이동합니다.");
-    const auto leaveForStore = [this] {
-        CancelCall(kStopCall);
-        SetTimeScale(0);
-        Device::Current().OpenUrl(store_url());
-    };
-    if (auto* game = GameSceneLink::Current()) {
-        game->CloseOfflineReward();
-        game->ShowGameAlert(message, leaveForStore);
-    } else if (auto* dialog = SystemDialogLink::Current(); dialog && !dialog->isPopupDialog()) {
-        dialog->ShowAlert(Localize("업데이트"), message, [leaveForStore](bool) { leaveForStore(); }, "OK");
+    auto* game = GameSceneLink::Current();
+    if (!game) return StartTask(RT_InsistOnUpdate(message));
+    game->CloseOfflineReward();
+    game->ShowGameAlert(message, [this] { LeaveForStore(); });
+}
+
+// The alert waits its turn, and comes back after its button: a player who returns from the store without the update
+// is not left before a screen that says nothing.
+Task AppDataMgr::RT_InsistOnUpdate(std::string message) {
+    while (mustUpdate && SystemDialogLink::Current()) {
+        if (!IsSystemDialogOpen()) {
+            SystemDialogLink::Current()->ShowAlert(
+                Localize("업데이트"), message, [this](bool) { LeaveForStore(); }, "OK");
+        }
+        co_await NextFrame();
     }
+}
+
+void AppDataMgr::LeaveForStore() {
+    CancelCall(kStopCall);
+    SetTimeScale(0);
+    Device::Current().OpenUrl(store_url());
 }
 
 void AppDataMgr::ForcedUpdateStopTimescale() {
@@ -180,7 +191,8 @@ void AppDataMgr::RegistLocalPush() {
     VL_AppHelper& services = VL_AppHelper::Instance();
     if (LocalizedManager::Instance().curLanguage == Language::Korean) {
         // In Korea such a notice must say that it is advertising, and how to refuse it.
-        services.LocalPushSend(time, "(광고)오프라인 보상이 가득 찼습니다. 접속해서 획득하세요!", "(수신거부:게임 내 설정)");
+        services.LocalPushSend(time, "(광고)오프라인 보상이 가득 찼습니다. 접속해서 획득하세요!",
+                               "(수신거부:게임 내 설정)");
     } else {
         services.LocalPushSend(time, Localize("오프라인 보상이 가득 찼습니다. 접속해서 획득하세요!"), "");
     }

@@ -147,7 +147,8 @@ void AppDataMgr::ShowDeviceConflict() {
     if (auto* game = GameSceneLink::Current()) {
         game->ShowGameAlert(message, leave);
     } else if (auto* dialog = SystemDialogLink::Current()) {
-        dialog->ShowAlert("Auth Failed", message, [leave](bool) { leave(); }, "OK");
+        dialog->ShowAlert(
+            "Auth Failed", message, [leave](bool) { leave(); }, "OK");
     }
 }
 

@@ -107,10 +107,11 @@ Task AppDataMgr::RT_ReportUnreadableSave() {
     co_await RealSeconds(1);
     co_await While(IsSystemDialogOpen);
     if (auto* dialog = SystemDialogLink::Current()) {
-        dialog->ShowAlert(Localize("저장 파일 오류"),
-                          Localize("저장 파일을 읽을 수 없어 새로 시작합니다.\n기존 파일은 아래 위치에 보관했습니다.\n{0}",
-                                   unreadableSaveAt_),
-                          {}, "OK");
+        dialog->ShowAlert(
+            Localize("저장 파일 오류"),
+            Localize("저장 파일을 읽을 수 없어 새로 시작합니다.\n기존 파일은 아래 위치에 보관했습니다.\n{0}",
+                     unreadableSaveAt_),
+            {}, "OK");
     }
 }
 

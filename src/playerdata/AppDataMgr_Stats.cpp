@@ -100,7 +100,8 @@ int AppDataMgr::GetNowPlayerHP_Cure(bool buffCheck) {
 }
 
 int AppDataMgr::GetNowPlayerMP() {
-    return WholeWithBonus(Upgrade(playerData, "mp"), StatSum(playerData, "mp").Abilities().Artifacts().Staffs().Total());
+    return WholeWithBonus(Upgrade(playerData, "mp"),
+                          StatSum(playerData, "mp").Abilities().Artifacts().Staffs().Total());
 }
 
 int AppDataMgr::GetNowPlayerMP_Cure(bool buffCheck) {

@@ -13,10 +13,10 @@ struct StaffBonus {
     float halfFactor;
 };
 
-constexpr StaffBonus kStaffBonuses[] = {
-    {"aim", "w001", 1, 0.5f},      {"atk", "w002", 0.01f, 0.005f},      {"target_skill", "w003", 1, 0.5f},
-    {"def_pass", "w004", 1, 0.5f}, {"soul_atk", "w005", 1, 0.5f},       {"boss_atk", "w006", 0.01f, 0.005f},
-    {"cri_atk", "w007", 0.01f, 0.005f}};
+constexpr StaffBonus kStaffBonuses[] = {{"aim", "w001", 1, 0.5f},          {"atk", "w002", 0.01f, 0.005f},
+                                        {"target_skill", "w003", 1, 0.5f}, {"def_pass", "w004", 1, 0.5f},
+                                        {"soul_atk", "w005", 1, 0.5f},     {"boss_atk", "w006", 0.01f, 0.005f},
+                                        {"cri_atk", "w007", 0.01f, 0.005f}};
 
 float AsFloat(AppDefines::Crypt_Int holder) {
     return static_cast<float>(holder.Number());
