@@ -16,25 +16,18 @@ int SequenceLength(unsigned char lead) {
     return lead < 0xF5 ? 4 : 0;
 }
 
-std::optional<unsigned> WholeNumber(std::string_view digits, int base) {
+std::optional<unsigned> WholeNumber(std::string_view digits) {
     unsigned value = 0;
-    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value, base);
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
     if (error != std::errc() || end != digits.data() + digits.size()) return std::nullopt;
     return value;
 }
 
 std::optional<Color> ParseColor(std::string_view text) {
-    static constexpr std::pair<std::string_view, std::string_view> kNames[] = {
-        {"red", "#ff0000"}, {"yellow", "#ffff00"}, {"orange", "#ffa500"}, {"white", "#ffffff"}};
-    for (const auto& [name, code] : kNames) {
-        if (text == name) text = code;
-    }
-    if (!text.starts_with('#') || (text.size() != 7 && text.size() != 9)) return std::nullopt;
-    const auto value = WholeNumber(text.substr(1), 16);
-    if (!value) return std::nullopt;
-    const unsigned rgba = text.size() == 7 ? *value << 8 | 0xFF : *value;
-    const auto channel = [rgba](int shift) { return static_cast<float>(rgba >> shift & 0xFF) / 255; };
-    return Color{channel(24), channel(16), channel(8), channel(0)};
+    if (text == "red") return Color::Red;
+    if (text == "yellow") return Color::Hex(0xffff00);
+    if (text == "white") return Color::White;
+    return Color::Parse(text);
 }
 
 // The tags that are open, innermost last.
@@ -50,7 +43,7 @@ struct OpenTags {
             if (sizes.size() > 1) sizes.pop_back();
         } else if (const auto color = tag.starts_with("color=") ? ParseColor(tag.substr(6)) : std::nullopt) {
             colors.push_back(color);
-        } else if (const auto size = tag.starts_with("size=") ? WholeNumber(tag.substr(5), 10) : std::nullopt) {
+        } else if (const auto size = tag.starts_with("size=") ? WholeNumber(tag.substr(5)) : std::nullopt) {
             sizes.push_back(std::clamp(static_cast<float>(*size), 1.f, kLargestSize));
         } else {
             return false;

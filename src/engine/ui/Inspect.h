@@ -1,0 +1,20 @@
+// What is on the screen, for whoever plays without eyes: the playtest driver and tests.
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "engine/ui/Control.h"
+#include "engine/ui/Label.h"
+
+// Both lists are in tree order, from the bottom canvas up, and leave out what a CanvasGroup makes wholly clear.
+// Without a name, every control that has one.
+std::vector<Control*> LiveControls(std::string_view name = {});
+std::vector<Label*> LiveLabels();
+
+Vec2 CenterOf(const Control& control);
+// Scrolls every list that the control is in, so that it shows.
+void ScrollIntoView(const Control& control);
+// Whether the control is interactable, and a press at its centre would reach it once it is scrolled into view.
+// Nothing is left scrolled.
+bool CanTap(const Control& control);
