@@ -3,6 +3,7 @@
 #include <SDL_ttf.h>
 
 #include <stdexcept>
+#include <utility>
 
 #include "engine/draw/Painter.h"
 

@@ -20,7 +20,8 @@ bool IsJapanese(char32_t code) {
 }
 
 bool CanBreakBetween(char32_t before, char32_t after) {
-    constexpr std::u32string_view kNeverStartsLine = U"、。，．・：；？！ー～…）」』】％ぁぃぅぇぉっゃゅょァィゥェォッャュョ々,.:;?!)]%";
+    constexpr std::u32string_view kNeverStartsLine =
+        U"、。，．・：；？！ー～…）」』】％ぁぃぅぇぉっゃゅょァィゥェォッャュョ々,.:;?!)]%";
     constexpr std::u32string_view kNeverEndsLine = U"（「『【([+";
     if (IsBlank(after)) return false;
     if (IsBlank(before)) return true;
