@@ -3,12 +3,32 @@
 #include <utility>
 
 #include "engine/core/Files.h"
+#include "platform/local/LocalPlatform.h"
 #include "scenes/Scenes.h"
+#include "services/VL_AppHelper_Setting.h"
 
-App::App(const AppOptions& options) {
+namespace {
+
+Device& DescribedDevice(const AppOptions& options) {
+    Device& device = *options.device;
+    device.kind = options.platform;
+    device.language = options.language;
+    device.appVersion = TOVRIN_VERSION;
+    // The player's id is made from it, and the same seed has to give the same save.
+    if (device.uniqueId.empty()) device.uniqueId = fmt::format("{:016x}", Random(options.seed).Next());
+    return device;
+}
+
+}  // namespace
+
+App::App(const AppOptions& options) : options_(options) {
     std::filesystem::create_directories(options.dataDir);
+    platform_ = std::make_unique<LocalPlatform>(
+        LocalContext{DescribedDevice(options), *options.faults, options.dataDir, options.CloudDir()});
     engine_ = std::make_unique<Engine>(
         EngineConfig{PackagedAssetDir(), options.dataDir, options.clock, options.seed, options.screen});
+    if (const auto settings = VL_AppHelper_Setting::Load())
+        platform_->accounts.SetOperator(settings->Operator_Mail, settings->Operator_Password);
     StartScenes(*engine_);
 }
 

@@ -7,6 +7,8 @@
 #include "app/AppOptions.h"
 #include "engine/core/Engine.h"
 
+class LocalPlatform;
+
 class App {
 public:
     explicit App(const AppOptions& options);
@@ -21,6 +23,8 @@ public:
     Engine& GetEngine() { return *engine_; }
 
 private:
+    const AppOptions options_;
+    std::unique_ptr<LocalPlatform> platform_;  // Outlives the engine, whose objects use it to the last.
     std::unique_ptr<Engine> engine_;
     bool paused_ = false;
 };

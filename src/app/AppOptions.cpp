@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "platform/sdl/SdlDevice.h"
+
 namespace {
 
 std::string_view Environment(const char* name) {
@@ -60,6 +62,7 @@ CommandLine CommandLine::Parse(Program program, int argc, char** argv) {
     if (program == Program::Game) {
         options.dataDir = UserDataDir();
         options.language = UserLanguage();
+        options.device = std::make_shared<SdlDevice>();
     }
 
     CLI::App cli("Tovrin, an idle RPG");

@@ -3,11 +3,13 @@
 
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include "engine/core/DateTime.h"
 #include "engine/core/Screen.h"
-#include "platform/Device.h"
+#include "platform/local/Faults.h"
+#include "platform/local/RecordingDevice.h"
 
 struct AppOptions {
     std::filesystem::path dataDir;
@@ -17,6 +19,9 @@ struct AppOptions {
     Screen screen;
     std::function<DateTime()> clock;
     uint64_t seed = 1;
+    // Shared with the host, so that a lost network or a failing service stays so when the app restarts.
+    std::shared_ptr<Device> device = std::make_shared<RecordingDevice>();
+    std::shared_ptr<Faults> faults = std::make_shared<Faults>();
 
     std::filesystem::path CloudDir() const { return cloudDir.empty() ? dataDir / "cloud" : cloudDir; }
 };

@@ -13,13 +13,13 @@ public:
     virtual ~Ads() = default;
 
     virtual void Start(const std::string& key, std::function<void()> ready) = 0;
-    /// One listener for each format, which hears of all its units.
+    // One listener for each format, which hears of all its units.
     virtual void Listen(AdFormat format, std::function<void(AdEvent)> listener) = 0;
     virtual void Load(AdFormat format, const std::string& unit) = 0;
     virtual bool IsReady(const std::string& unit) const = 0;
-    /// Uses the loaded ad up.
+    // Uses the loaded ad up.
     virtual void Show(AdFormat format, const std::string& unit) = 0;
-    /// The banner has no background of its own, and starts hidden.
+    // The banner has no background of its own, and starts hidden.
     virtual void CreateBanner(const std::string& unit, BannerPosition position) = 0;
     virtual void ShowBanner(bool visible) = 0;
 };

@@ -14,7 +14,7 @@ class Analytics {
 public:
     virtual ~Analytics() = default;
 
-    /// Turns collection on; whatever is sent before that is dropped.
+    // Turns collection on; whatever is sent before that is dropped.
     virtual void Start(const std::string& apiKey) = 0;
     virtual void SetSessionTimeout(int seconds) = 0;
     virtual void SetUserId(const std::string& id) = 0;

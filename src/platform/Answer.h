@@ -9,7 +9,7 @@ struct ServiceError {
     enum Code { None, Unavailable, Cancelled, Refused, Invalid };
 
     Code code = None;
-    std::string message;  ///< In English, for the log. Never holds a secret.
+    std::string message;  // In English, for the log. Never holds a secret.
 };
 
 template <typename T = std::monostate>

@@ -13,7 +13,7 @@ class CloudBackEnd {
 public:
     virtual ~CloudBackEnd() = default;
 
-    /// Nothing else of the back end works unless this has answered `Available`.
+    // Nothing else of the back end works unless this has answered `Available`.
     virtual void CheckDependencies(std::function<void(CloudStatus)> reply) = 0;
 };
 
@@ -22,7 +22,7 @@ struct Account {
     std::string displayName;
 };
 
-/// A sign-in lasts across restarts, until it is signed out.
+// A sign-in lasts across restarts, until it is signed out.
 class Accounts {
 public:
     virtual ~Accounts() = default;
@@ -47,10 +47,10 @@ public:
     virtual ~RemoteConfig() = default;
 
     virtual void SetDefaults(std::map<std::string, std::string> defaults) = 0;
-    /// Asks the server, unless the last successful fetch is younger than `cacheSeconds`. Answers with the time of
-    /// the fetch whose values are now held.
+    // Asks the server, unless the last successful fetch is younger than `cacheSeconds`. Answers with the time of
+    // the fetch whose values are now held.
     virtual void Fetch(double cacheSeconds, Reply<std::string> reply) = 0;
-    /// Makes the fetched values the ones that `Get` reads.
+    // Makes the fetched values the ones that `Get` reads.
     virtual void Activate(std::function<void()> done) = 0;
     virtual ConfigValue Get(const std::string& key) const = 0;
 };

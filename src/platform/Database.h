@@ -11,23 +11,23 @@ using DatabasePath = std::vector<std::string>;
 
 struct DatabaseQuery {
     std::string orderByChild;
-    int limitToLast = 0;  ///< 0 for every child.
+    int limitToLast = 0;  // 0 for every child.
 };
 
 class Database {
 public:
     virtual ~Database() = default;
 
-    /// Lets reads be answered while the device is offline.
+    // Lets reads be answered while the device is offline.
     virtual void EnableOfflinePersistence() = 0;
-    /// Replaces the node. "null" and "{}" leave it empty.
+    // Replaces the node. "null" and "{}" leave it empty.
     virtual void Write(const DatabasePath& path, const std::string& json, Reply<> reply) = 0;
     virtual void Remove(const DatabasePath& path, Reply<> reply) = 0;
-    /// Answers with the node as JSON, or with "" when it holds nothing.
+    // Answers with the node as JSON, or with "" when it holds nothing.
     virtual void Read(const DatabasePath& path, const DatabaseQuery& query, Reply<std::string> reply) = 0;
 };
 
-/// A place in the database. One that belongs to no database answers every operation with a failure, at once.
+// A place in the database. One that belongs to no database answers every operation with a failure, at once.
 class DatabaseNode {
 public:
     DatabaseNode() = default;

@@ -8,10 +8,10 @@
 enum class DeviceKind { Desktop, Android, Ios };
 enum class SystemLanguage { Korean, English, Japanese };
 
-/// "Korean", "English" or "Japanese".
+// "Korean", "English" or "Japanese".
 const char* LanguageName(SystemLanguage language);
 
-/// A random id in the 36-character form. It is not drawn from the game's seeded stream, so no two installs share one.
+// A random id in the 36-character form. It is not drawn from the game's seeded stream, so no two installs share one.
 std::string NewGuid();
 
 class Device {
@@ -21,30 +21,30 @@ public:
 
     DeviceKind kind = DeviceKind::Desktop;
     SystemLanguage language = SystemLanguage::Korean;
-    bool online = true;  ///< Whether the internet can be reached.
+    bool online = true;  // Whether the internet can be reached.
     std::string uniqueId;
-    std::string appVersion;  ///< Three numbers joined by dots.
-    std::string country;     ///< Two letters, or empty when the locale names none.
+    std::string appVersion;  // Three numbers joined by dots.
+    std::string country;     // Two letters, or empty when the locale names none.
     int androidApiLevel = 33;
     bool autoRotateSetting = false;
 
     bool IsAndroid() const { return kind == DeviceKind::Android; }
     bool IsIos() const { return kind == DeviceKind::Ios; }
     bool IsMobile() const { return kind != DeviceKind::Desktop; }
-    /// Android's "accelerometer_rotation" setting; false on every other system.
+    // Android's "accelerometer_rotation" setting; false on every other system.
     bool AutoRotates() const { return IsAndroid() && autoRotateSetting; }
     std::string Model() const;
     std::string OperatingSystem() const;
 
-    /// From 0 to 1; none when the device cannot tell.
+    // From 0 to 1; none when the device cannot tell.
     virtual std::optional<float> BatteryLevel() const = 0;
     virtual void CopyToClipboard(const std::string& text) = 0;
-    /// Hands the address to the browser or the mail app.
+    // Hands the address to the browser or the mail app.
     virtual void OpenUrl(const std::string& url) = 0;
     virtual void KeepScreenAwake() = 0;
     virtual void MoveToBackground() = 0;
 
-    /// Ends the app and launches it afresh.
+    // Ends the app and launches it afresh.
     void Relaunch();
     void EndProcess();
 };

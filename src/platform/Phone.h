@@ -17,7 +17,7 @@ struct NotificationChannel {
 
 struct Notification {
     std::string title, text;
-    std::string fireTime;  ///< Local time, as "2026-01-05 09:00:00".
+    std::string fireTime;  // Local time, as "2026-01-05 09:00:00".
     std::string largeIcon;
     bool showInForeground = false;
 };
@@ -42,21 +42,21 @@ public:
     virtual ~Vibrator() = default;
 
     virtual void Buzz(std::int64_t milliseconds) = 0;
-    /// Needs Android's API level 26. Strengths go from 1 to 255.
+    // Needs Android's API level 26. Strengths go from 1 to 255.
     virtual void OneShot(std::int64_t milliseconds, int strength) = 0;
-    /// Needs Android's API level 29.
+    // Needs Android's API level 29.
     virtual void Predefined(int effectId) = 0;
-    /// Alternating pauses and buzzes in milliseconds, repeated from the given index; -1 plays them once.
+    // Alternating pauses and buzzes in milliseconds, repeated from the given index; -1 plays them once.
     virtual void Pattern(std::span<const std::int64_t> milliseconds, int repeatFrom) = 0;
     virtual void Cancel() = 0;
 };
 
-/// Closes when destroyed.
+// Closes when destroyed.
 class WebView {
 public:
     virtual ~WebView() = default;
 
-    /// In pixels.
+    // In pixels.
     virtual void SetMargins(int left, int top, int right, int bottom) = 0;
     virtual void Load(const std::string& url) = 0;
     virtual void SetVisible(bool visible) = 0;
@@ -66,6 +66,6 @@ class WebViews {
 public:
     virtual ~WebViews() = default;
 
-    /// None when the device cannot make one. `onMessage` hears what the page's scripts send.
+    // None when the device cannot make one. `onMessage` hears what the page's scripts send.
     virtual std::unique_ptr<WebView> Create(bool transparent, std::function<void(const std::string&)> onMessage) = 0;
 };

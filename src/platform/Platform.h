@@ -20,7 +20,7 @@ class WebViews;
 struct Platform {
     static Platform& Current();
 
-    /// Makes a bundle the current one for as long as this lives.
+    // Makes a bundle the current one for as long as this lives.
     class Scope {
     public:
         explicit Scope(Platform& platform);
@@ -34,8 +34,8 @@ struct Platform {
     Accounts& accounts;
     Database& database;
     RemoteConfig& remoteConfig;
-    Analytics& cloudAnalytics;  ///< Belongs to the cloud back end, and needs it to be set up.
-    Analytics& analytics;       ///< The second service, which takes the game's own events.
+    Analytics& cloudAnalytics;  // Belongs to the cloud back end, and needs it to be set up.
+    Analytics& analytics;       // The second service, which takes the game's own events.
     GoogleSignIn& google;
     AppleSignIn& apple;
     Store& store;

@@ -10,7 +10,7 @@ struct StoreProduct {
     std::string id;
     bool consumable = true;
     std::string transactionId;
-    std::string receipt;  ///< Empty unless the product is owned or has an open transaction.
+    std::string receipt;  // Empty unless the product is owned or has an open transaction.
 };
 
 enum class PurchaseFailure { UserCancelled, StoreUnavailable, AlreadyOwned, PurchaseUnderWay };
@@ -29,12 +29,12 @@ class Store {
 public:
     virtual ~Store() = default;
 
-    /// The listener must live as long as frames run.
+    // The listener must live as long as frames run.
     virtual void Start(std::vector<StoreProduct> catalogue, StoreListener& listener) = 0;
-    /// None when the store does not sell it.
+    // None when the store does not sell it.
     virtual const StoreProduct* Find(const std::string& id) const = 0;
     virtual void Purchase(const std::string& id) = 0;
     virtual void Confirm(const StoreProduct& product) = 0;
-    /// Delivers every lasting product that is owned, then tells whether the store could be asked.
+    // Delivers every lasting product that is owned, then tells whether the store could be asked.
     virtual void Restore(std::function<void(bool)> done) = 0;
 };

@@ -41,19 +41,19 @@ public:
 
     static constexpr const char* HelperVersion = "VL.20201118.10.45";
 
-    /// Loads the settings and the identity, and calls back once the component has started.
+    // Loads the settings and the identity, and calls back once the component has started.
     void InitHelper(bool devMode, Action callback);
-    /// Starts the outside services; `LoadSdkComplete` tells when that is over.
+    // Starts the outside services; `LoadSdkComplete` tells when that is over.
     void LoadSDK();
     void AppRestartAOS();
     bool IsAgree_Policy() const;
     bool isInternetConnected() const;
 
     std::optional<VL_AppHelper_Setting> Settings;
-    std::string VL_UserID;  ///< The key of every cloud record: the install's id, until a sign-in replaces it.
+    std::string VL_UserID;  // The key of every cloud record: the install's id, until a sign-in replaces it.
     std::string VL_Nickname;
-    std::string ev_uuid;  ///< The install's id for analytics.
-    bool isNRU = false;   ///< The id had to be made: a new user.
+    std::string ev_uuid;  // The install's id for analytics.
+    bool isNRU = false;   // The id had to be made: a new user.
     int dayFromInstall = 0;
     bool DevMode = false;
     bool LoadSdkComplete = false;
@@ -66,18 +66,18 @@ public:
     void OnSignInSilentlyGoogle(ResultCallback callback = {});
     void OnGamesSignInGoogle(ResultCallback callback);
     void SignInApple(ResultCallback callback = {});
-    /// For the desktop only: on a phone these two never answer.
+    // For the desktop only: on a phone these two never answer.
     void SignIn_Editor(const std::string& mail, const std::string& pw, ResultCallback callback);
     void CloudAuth_Editor_CreateAccount(const std::string& mail, const std::string& pw, ResultCallback callback);
     void SignOutFromGoogle();
     void SignOut_CloudAuth();
     void OnDisconnect();
-    /// SHA-256 as 64 lower-case hexadecimal digits.
+    // SHA-256 as 64 lower-case hexadecimal digits.
     static std::string GenerateNonce(const std::string& rawNonce);
 
     // The current user's records, at table/VL_UserID. With the database off these answer at once.
 
-    /// (true, the JSON or "" when there is none), (false, "failed"), or (false, "NONE_INIT") with the database off.
+    // (true, the JSON or "" when there is none), (false, "failed"), or (false, "NONE_INIT") with the database off.
     using LoadCallback = std::function<void(bool ok, const std::string& text)>;
 
     void SaveGameDataCloud(const std::string& tableName, const std::string& saveJsonData, ResultCallback callback = {});
@@ -85,7 +85,7 @@ public:
                                 ResultCallback callback = {});
     void RemoveGameDataCloud(const std::string& tableName, ResultCallback callback = {});
     void LoadGameDataCloud(const std::string& tableName, LoadCallback callback);
-    /// A child that holds a text answers with the text itself, without quotes.
+    // A child that holds a text answers with the text itself, without quotes.
     void LoadGameDataCloudChild(const std::string& tableName, const std::string& child, LoadCallback callback);
 
     bool isAbleCloudDB = false;
@@ -94,8 +94,8 @@ public:
     // Ads
 
     bool isRewardAdsAble(int rvIdx) const;
-    /// Never answers unless `isRewardAdsAble`. Only the first answer counts: a later failure to load answers false
-    /// again.
+    // Never answers unless `isRewardAdsAble`. Only the first answer counts: a later failure to load answers false
+    // again.
     void ShowRewardedAds(int rvIdx, ResultCallback callBack);
     void LoadRewardedAd();
     bool isViewInterAdsAble() const;
@@ -114,26 +114,26 @@ public:
         std::string id;
         bool consumable = true;
     };
-    /// The product is null unless one of that id is pending. It stays valid throughout the call.
+    // The product is null unless one of that id is pending. It stays valid throughout the call.
     using PurchaseCallback = std::function<void(PurchaseResult result, const StoreProduct* product)>;
 
-    /// `retryCallback` takes the deliveries that arrive before the first purchase of this run.
+    // `retryCallback` takes the deliveries that arrive before the first purchase of this run.
     void IAP_Init(const std::vector<IAP_ProductInfo>& products, PurchaseCallback retryCallback);
     bool IsInitializedIAP() const { return isStoreReady_; }
     void IAP_BuyProductID(const std::string& productId, PurchaseCallback callback);
-    /// On iOS, answers once for each restored product, and not at all when there is none.
+    // On iOS, answers once for each restored product, and not at all when there is none.
     void IAP_RestorePurchase(PurchaseCallback callback);
     void IAP_FinishPurchase(std::string pid);
     const StoreProduct* IAP_GetPurchaseInfo(const std::string& productId) const;
 
-    std::vector<std::string> Got_NonConsumItemList;         ///< Products that held a receipt when the store started.
-    std::vector<std::string> List_PendingPurchaseComplete;  ///< Paid and not yet confirmed, oldest first.
+    std::vector<std::string> Got_NonConsumItemList;         // Products that held a receipt when the store started.
+    std::vector<std::string> List_PendingPurchaseComplete;  // Paid and not yet confirmed, oldest first.
     std::map<std::string, StoreProduct> Dic_PurchaseProduct;
 
     // Remote configuration
 
     void RefreshRemoteConfig();
-    /// Calls back once, as soon as fetched values are active. After a failed fetch it waits for a later one.
+    // Calls back once, as soon as fetched values are active. After a failed fetch it waits for a later one.
     void CallBackCompleteRemoteConfigFetch(Action callback);
     std::string GetRemoteConfig_String(const std::string& key) const;
     ConfigValue GetRemoteConfig_Value(const std::string& key) const;
@@ -142,11 +142,11 @@ public:
 
     // Analytics. Log* reach both services, Analytics_* only the cloud's.
 
-    /// The clock of analytics events, eight hours behind UTC.
+    // The clock of analytics events, eight hours behind UTC.
     class TimeData {
     public:
         DateTime now() const;
-        /// Seconds since 1970.
+        // Seconds since 1970.
         void SetServerTime(const std::string& timeStr);
 
         bool isServerTime = false;
@@ -160,7 +160,7 @@ public:
     void LogSetUserProperty(const std::string& property, const AnalyticsValue& val);
     void LogEvent(const std::string& ev);
     void LogEvent(const std::string& ev, const std::string& key, const std::string& val);
-    /// Names and values in turn. An empty or odd list sends nothing.
+    // Names and values in turn. An empty or odd list sends nothing.
     void LogEvent(const std::string& ev, const std::vector<AnalyticsValue>& params);
     void SendEventPurchase(const std::string& usd);
     void Analytics_SetUserId(const std::string& uid);
@@ -174,24 +174,24 @@ public:
     // Local notifications
 
     void Init_LocalPushUse();
-    /// `time` is local time.
+    // `time` is local time.
     void LocalPushSend(DateTime time, const std::string& title, const std::string& msg);
     void LocalPushCancelAll();
     void AppOpenLocalPush_Check_N_Clear();
 
     // HTTP requests, served one at a time in the order of the calls
 
-    /// On success the parsed reply, which is null when it is not JSON; on failure the error as a JSON text value.
+    // On success the parsed reply, which is null when it is not JSON; on failure the error as a JSON text value.
     using NetCallback = std::function<void(bool ok, const Json& answer)>;
 
-    /// With `sendData` the request is a form POST, without it a GET.
+    // With `sendData` the request is a form POST, without it a GET.
     void NetRequestUrl(std::string url, std::optional<HttpFields> sendData, NetCallback callBack);
     void NetRequestUrl(std::string url, HttpFields headerData, std::optional<HttpFields> sendData,
                        NetCallback callBack);
-    /// True works off what is waiting, false drops it.
+    // True works off what is waiting, false drops it.
     void NetRequestRetry(bool allow);
 
-    float netUrlTimeOut = 30;  ///< Seconds of game time.
+    float netUrlTimeOut = 30;  // Seconds of game time.
 
     // Country
 
@@ -199,22 +199,22 @@ public:
     void CheckCountryIP();
     bool IsEU_GDPR() const;
 
-    std::string CountryCode = "GO";  ///< Two letters; "GO" when none is known.
+    std::string CountryCode = "GO";  // Two letters; "GO" when none is known.
 
     // The app, mail, and files in the data folder
 
     void AppQuitForced(bool savePreferences);
     void AppQuit_ProcessKill();
     void HomeButtonClick_AOS(bool isQuitApp);
-    /// For trying crash reports.
+    // For trying crash reports.
     [[noreturn]] void TestThrowUncaughtException();
     void Send_MailCS(const std::string& gameTitle, const std::string& uid, const std::string& appVer);
     static std::string EscapeURL(const std::string& url);
-    /// Opens the mail app with a letter to support.
+    // Opens the mail app with a letter to support.
     void OpenSupportMail(const std::string& subject, const std::string& body) const;
     bool ExistBinaryFile(const std::string& filePath) const;
     void SaveBinaryFile(const Json& dataObj, const std::string& filePath);
-    /// Null when there is no such file.
+    // Null when there is no such file.
     Json LoadBinaryData(const std::string& path) const;
     void DeleteBinaryFile(const std::string& path);
     void SaveFilePersistentDataPath(const std::string& fileBytes, const std::string& fileName);
@@ -241,12 +241,8 @@ public:
     void Destroy_WebView();
 
 private:
-    struct AppleData {
-        std::string IdToken, AuthCode, RawNonce, Nonce, FullName;
-        bool IsLoginSuccess = false;
-    };
     struct NetRequestUrlData {
-        std::string tag;  ///< The address.
+        std::string tag;  // The address.
         HttpFields headerData;
         std::optional<HttpFields> sendData;
         NetCallback callBack;
@@ -265,7 +261,6 @@ private:
     Task RT_ExchangeGoogleCode(GoogleUser user);
     void SignInWithGoogleOnCloudAuth(const std::string& idToken, const std::string& accessToken);
     Task RT_SignInApple();
-    void TakeAppleCredential(const Answer<AppleCredential>& credential);
     void OnCredentialSignIn(const Answer<Account>& account, const std::string& fallbackName);
     void SendCloudAuthResultCallback(bool result);
 
@@ -290,7 +285,8 @@ private:
     Task RequestNotificationAuthorization();
 
     Task RT_NetRequestQueue();
-    Task RT_NetRequest(NetRequestUrlData request);
+    // Gives up when `frameSeconds` has added up to the time-out.
+    TaskOf<HttpResponse> RT_Fetch(HttpRequest request, float (*frameSeconds)());
     void InitVibrate_AosNative();
     Task RT_ShortBuzz();
     Task RT_CreateWebView(std::string url, std::array<int, 4> margins, bool transparent);
@@ -299,9 +295,8 @@ private:
     bool isStart = false;
     Action Callback_InitResult;
 
-    Accounts* auth = nullptr;  ///< Null until sign-in is set up.
+    Accounts* auth = nullptr;  // Null until sign-in is set up.
     GoogleSignInOptions configuration;
-    AppleData NowAppleData;
     ResultCallback Callback_CloudAuth;
 
     std::vector<std::string> ADM_RewardAd_IDs;
@@ -316,7 +311,7 @@ private:
     std::vector<IAP_ProductInfo> List_Product;
     PurchaseCallback PurchaseResultCallbak;
 
-    std::list<NetRequestUrlData> NetRequestUrlList;  ///< Those not yet sent.
+    std::list<NetRequestUrlData> NetRequestUrlList;  // Those not yet sent.
     bool isNetWorkerRunning_ = false;
 
     int AOS_SDK_Ver = 0;

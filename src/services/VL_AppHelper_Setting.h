@@ -11,32 +11,28 @@ struct VL_AppHelper_Setting {
         std::string key, val;
     };
 
-    /// Reads the packaged asset "VL_AppHelper_Settings"; none when it is missing or is something else.
+    // Reads the packaged asset "VL_AppHelper_Settings"; none when it is missing or is something else.
     static std::optional<VL_AppHelper_Setting> Load();
 
-    std::string PackageName;  ///< The services refuse to start without it.
-    std::string IOS_AppID = "12345678";
+    std::string PackageName;  // The services refuse to start without it.
     int AppVersionCode = 0;
-    bool UseAuto_PlatformLogin = false;
     bool UseLocalPush = false;
 
     std::string AdMediation_SDK_Key;
     std::vector<std::string> AD_ID_AOS_Reward, AD_ID_iOS_Reward;
-    std::string AD_ID_AOS_RewardInterstitial, AD_ID_iOS_RewardInterstitial;
     std::string AD_ID_AOS_Interstitial, AD_ID_iOS_Interstitial;
     std::string AD_ID_AOS_Banner, AD_ID_iOS_Banner;
     BannerPos AD_Banner_Pos = BannerPos::Bottom;
 
-    bool AppleLogin = false;  ///< Sets up sign-in even without a Google client id.
+    bool AppleLogin = false;  // Sets up sign-in even without a Google client id.
     std::string WebClientID;
-    std::string ClientId, ClientSecret;  ///< For the Google code exchange. Never logged.
-    std::string Url_Identity;            ///< The host of the token endpoint.
+    std::string ClientId, ClientSecret;  // For the Google code exchange. Never logged.
+    std::string Url_Identity;            // The host of the token endpoint.
 
     std::vector<RemoteConfigData> Default_Remote_Config;
-    std::string Url_DB;  ///< Empty turns the cloud database off.
+    std::string Url_DB;  // Empty turns the cloud database off.
     bool UseOffline_LocalSaveDB = false;
-    std::string Url_Storage;
-    std::string Url_Api;  ///< The host of the country look-up.
+    std::string Url_Api;  // The host of the country look-up.
     std::string Support_Mail;
-    std::string Operator_Mail, Operator_Password;  ///< The account that desktop builds link to. Never logged or shown.
+    std::string Operator_Mail, Operator_Password;  // The account that desktop builds link to. Never logged or shown.
 };

@@ -19,7 +19,7 @@ public:
     void ShowAlert(const std::string& msg, std::function<void()> callback = {});
     void ShowConfirm(const std::string& msg, std::function<void(bool)> callback);
     void ShowEndGame(std::function<void(bool)> callback);
-    /// `sv` and `lc` describe the server's and the local copy.
+    // `sv` and `lc` describe the server's and the local copy.
     void ShowDataSelect(const std::string& sv, const std::string& lc, std::function<void(SelectDataType)> callback);
     void ShowDelAccount(std::function<void(bool)> callback = {});
 
@@ -29,9 +29,9 @@ public:
     void ShowArtifactTable();
     void ShowRobeRate();
 
-    /// Whether a panel is open that the back key may cancel. The data choice and the deletion are not such panels.
+    // Whether a panel is open that the back key may cancel. The data choice and the deletion are not such panels.
     bool isPopup() const;
-    /// The back key: answers the open panel with its refusal, and closes.
+    // The back key: answers the open panel with its refusal, and closes.
     void AllCanclePopup();
     void ResetPopup();
 
