@@ -107,9 +107,14 @@ kit::PopupParts AddPopup(Object& canvas) {
     kit::Finger(prize, "Finger", Center(0, 0).At(300, 30))->SetActive(true);
     Object& well = kit::Well(column, "Well", Wide(290));
     Object& story = *kit::ScrollList(well, "Story", Fill(14), 16)->content;
-    kit::Paragraph(story, "ko", theme::Body, "<color=#FAE946>희귀</color> 등급 이상의 정수를 모아 마법사와 함께 싸우게 하세요. 접속하지 않아도 보상이 쌓입니다.");
-    kit::Paragraph(story, "en", theme::Body, "Gather <size=42><color=#3DFBFF>heroic</color></size> souls to fight beside your mage, just as quickly as you dare.");
-    kit::Paragraph(story, "ja", theme::Body, "ソウルを集めて、魔法使いと一緒に戦わせましょう。ログインしていない間も報酬がたまります。");
+    kit::Paragraph(story, "ko", theme::Body,
+                   "<color=#FAE946>희귀</color> 등급 이상의 정수를 모아 마법사와 함께 싸우게 하세요. 접속하지 않아도 "
+                   "보상이 쌓입니다.");
+    kit::Paragraph(story, "en", theme::Body,
+                   "Gather <size=42><color=#3DFBFF>heroic</color></size> souls to fight beside your mage, just as "
+                   "quickly as you dare.");
+    kit::Paragraph(story, "ja", theme::Body,
+                   "ソウルを集めて、魔法使いと一緒に戦わせましょう。ログインしていない間も報酬がたまります。");
     kit::SectionTitle(column, "Settings", Wide(50));
     Object& switches = kit::Row(kit::Card(column, "Card", Wide(110)), "Switches", Fill(), 24);
     kit::Switch(switches, "On", Center(150, 68))->SetOn(true);
@@ -141,7 +146,8 @@ void ExpectWellDrawn(TestEngine& game, const std::string& name) {
 
 TEST(KitGallery, HasAllItsArtFitsItsTextsAndBatches) {
     TestEngine game;
-    const LogListener listener([](LogLevel level, std::string_view line) { EXPECT_LT(level, LogLevel::Error) << line; });
+    const LogListener listener(
+        [](LogLevel level, std::string_view line) { EXPECT_LT(level, LogLevel::Error) << line; });
     Object& canvas = Canvas::Create(game.Root());
     AddBattleFrame(canvas);
     AddMenus(canvas);

@@ -83,9 +83,10 @@ const TextLayout& Label::Layout() {
     if (growth_ == Growth::Height) box.y = kUnlimited;
     if (!stale_ && box == laidOutIn_) return layout_;
 
+    const float smallestScale = growth_ == Growth::Height ? 1 : std::min(style_.smallestSize / style_.size, 1.f);
     Font& font = Font::Get();
     layout_ = LayOutText(rich_ ? ParseRichText(text_, style_.size) : ParsePlainText(text_, style_.size),
-                         {box, style_.wrap, std::min(style_.smallestSize / style_.size, 1.f), style_.lineSpacing},
+                         {box, style_.wrap, smallestScale, style_.lineSpacing},
                          [&font](char32_t code) { return font.Advance(code); });
     laidOutIn_ = box;
     stale_ = false;

@@ -21,7 +21,7 @@ public:
     Node(const Component& component) : object_(&component.Owner()) {}
     Node(const Component* component) : object_(&component->Owner()) {}
     template <class Parts>
-        requires requires(Parts parts) { parts.object; }
+    requires requires(Parts parts) { parts.object; }
     Node(const Parts& parts) : object_(parts.object) {}
 
     Object& operator*() const { return *object_; }

@@ -37,7 +37,7 @@ Object* Highlight(Node parent, std::string name, Color color) {
 }
 
 LockParts LockCover(Node parent, std::string name, std::string labelName, std::string_view text) {
-    Object& cover = Block(Picture(parent, std::move(name), Fill(2), "ui/round", theme::Night.WithAlpha(0.8f)));
+    Object& cover = Block(Picture(parent, std::move(name), Fill(), labelName.empty() ? "ui/cover" : "ui/cover_thick"));
     cover.Add<OutsideLayout>();
     const Vec2 size = cover.Size();
     const float padlock = std::clamp(size.y * 0.55f, 44.f, 72.f);
@@ -83,7 +83,8 @@ CellParts ItemCell(Node parent, std::string name, const Placement& place, std::s
     Object& cell = Group(parent, std::move(name), place);
     CellParts parts{&cell, GradeFrame(cell, "Grade", Fill()), Icons(cell, "Icon", Inset(0.12f), std::move(prefix))};
     if (!labelName.empty()) {
-        parts.label = Label(cell, std::move(labelName), BottomBand(32, 4, 9).At(0, 5), theme::Caption.Right().OneLine());
+        parts.label =
+            Label(cell, std::move(labelName), BottomBand(32, 4, 9).At(0, 5), theme::Caption.Right().OneLine());
     }
     return parts;
 }

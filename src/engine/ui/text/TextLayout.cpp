@@ -7,6 +7,8 @@ namespace {
 
 constexpr float kSlack = 0.5f;
 constexpr float kShrinkStep = 0.95f;
+// A text that is only a little too long looks better smaller than with a word on a line of its own.
+constexpr float kRatherShrinkThanWrap = 0.82f;
 // A line of glyphs is about as high as its size; spacing is only added between lines.
 constexpr float kLineBody = 1;
 
@@ -19,6 +21,10 @@ bool IsJapanese(char32_t code) {
            (code >= 0xFF00 && code <= 0xFFEF);
 }
 
+bool IsKatakana(char32_t code) {
+    return code >= 0x30A1 && code <= 0x30FC && code != U'・';
+}
+
 bool CanBreakBetween(char32_t before, char32_t after) {
     constexpr std::u32string_view kNeverStartsLine =
         U"、。，．・：；？！ー～…）」』】％ぁぃぅぇぉっゃゅょァィゥェォッャュョ々,.:;?!)]%";
@@ -26,6 +32,7 @@ bool CanBreakBetween(char32_t before, char32_t after) {
     if (IsBlank(after)) return false;
     if (IsBlank(before)) return true;
     if (!IsJapanese(before) && !IsJapanese(after)) return false;
+    if (IsKatakana(before) && IsKatakana(after)) return false;
     return kNeverStartsLine.find(after) == std::u32string_view::npos &&
            kNeverEndsLine.find(before) == std::u32string_view::npos;
 }
@@ -83,6 +90,15 @@ private:
     bool wordsWhole_ = true;
 };
 
+float WidestParagraph(const TextLayout& layout) {
+    float widest = 0, width = 0;
+    for (size_t i = 0; i < layout.characters.size(); ++i) {
+        width = layout.characters[i].code == '\n' ? 0 : width + layout.advances[i];
+        widest = std::max(widest, width);
+    }
+    return widest;
+}
+
 void Shrink(TextLayout& layout, float scale) {
     const float factor = scale / layout.scale;
     for (StyledChar& character : layout.characters) character.size *= factor;
@@ -99,6 +115,9 @@ TextLayout LayOutText(std::span<const StyledChar> characters, const TextBox& box
     for (const StyledChar& character : characters) {
         layout.advances.push_back(character.code < ' ' ? 0 : advanceOf(character.code) * character.size);
     }
+    const float oneLine = box.size.x / std::max(WidestParagraph(layout), 1.f);
+    if (oneLine < 1 && oneLine >= std::max(box.smallestScale, box.wrap ? kRatherShrinkThanWrap : 0))
+        Shrink(layout, oneLine);
     while (true) {
         const bool wordsWhole = LineBreaker(layout, box).Run();
         layout.fits = layout.size.x <= box.size.x + kSlack && layout.size.y <= box.size.y + kSlack;

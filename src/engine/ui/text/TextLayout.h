@@ -1,5 +1,5 @@
 // Breaks styled characters into lines and shrinks them until they fit a box. Korean and English break at blanks,
-// Japanese between any two characters but never before closing punctuation or a small kana.
+// Japanese between any two characters but inside a katakana word or before closing punctuation or a small kana.
 #pragma once
 
 #include <functional>
