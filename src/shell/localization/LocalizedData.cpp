@@ -1,0 +1,18 @@
+#include "shell/localization/LocalizedData.h"
+
+bool HasKorean(std::string_view text) {
+    // Hangul takes three bytes, the first of them 1110xxxx.
+    for (size_t i = 0; i + 2 < text.size(); ++i) {
+        if ((text[i] & 0xF0) != 0xE0) continue;
+        const int letter = (text[i] & 0x0F) << 12 | (text[i + 1] & 0x3F) << 6 | (text[i + 2] & 0x3F);
+        if ((letter >= 0xAC00 && letter <= 0xD7A3) || (letter >= 0x3131 && letter <= 0x318E)) return true;
+    }
+    return false;
+}
+
+std::string_view TrimBlanks(std::string_view text) {
+    constexpr std::string_view kBlanks = " \t\r\n";
+    const size_t first = text.find_first_not_of(kBlanks);
+    if (first == std::string_view::npos) return {};
+    return text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
+}
