@@ -3,6 +3,10 @@
 tovrin_library(packer tools/pack)
 target_include_directories(packer PUBLIC tools)
 target_link_libraries(packer PUBLIC engine PRIVATE PkgConfig::SDL Threads::Threads)
+# The packer reads and writes the tables and texts with the same code as the game.
+target_sources(packer PRIVATE
+  src/tables/BuildSettings.cpp src/tables/CommonData.cpp src/tables/TableReader.cpp src/tables/TableRows.cpp
+  src/shell/localization/LocalizedData.cpp)
 
 tovrin_program(pack tools/pack/main.cpp)
 target_link_libraries(pack PRIVATE packer)
@@ -28,3 +32,5 @@ endfunction()
 tovrin_pack(art content/art/* content/characters/* content/effects/* content/backgrounds/*)
 tovrin_pack(settings ${TOVRIN_SETTINGS_DIR}/*)
 tovrin_pack(sounds content/sounds/*)
+tovrin_pack(tables content/tables/* content/characters/*.json content/art/icons/* content/backgrounds/* ${TOVRIN_SETTINGS_DIR}/*)
+tovrin_pack(texts src/* content/*.tsv content/*.json)

@@ -27,6 +27,8 @@ struct PackError : std::runtime_error {
 void PackArt(const PackPaths& paths);
 void PackSettings(const PackPaths& paths);
 void PackSounds(const PackPaths& paths);
+void PackTables(const PackPaths& paths);
+void PackTexts(const PackPaths& paths);
 
 // Every file below the folder with that extension, in sorted order.
 std::vector<std::filesystem::path> ListSources(const std::filesystem::path& folder, std::string_view extension);

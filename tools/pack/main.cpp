@@ -9,6 +9,8 @@ int main(int argc, char** argv) {
         {"art", PackArt},
         {"settings", PackSettings},
         {"sounds", PackSounds},
+{"tables", PackTables},
+{"texts", PackTexts},
     };
     if (argc != 5 || !steps.contains(argv[1])) {
         fmt::print(stderr, "usage: pack STEP PROJECT_DIR SETTINGS_DIR ASSET_DIR\n");

@@ -33,10 +33,9 @@ Design LoadDesign(const std::filesystem::path& tablesDir) {
     return design;
 }
 
-std::vector<std::string> FindMissingArt(const Design& design, const std::filesystem::path& contentDir) {
-    std::vector<std::string> missing;
+void CheckArt(const Design& design, const std::filesystem::path& contentDir) {
     const auto expect = [&](const std::string& place, const std::string& file) {
-        if (!std::filesystem::exists(contentDir / file)) missing.push_back(place + ": there is no " + file);
+        if (!std::filesystem::exists(contentDir / file)) throw TableError(place + ": there is no " + file);
     };
     const auto expectIcons = [&]<class Row>(const Table<Row>& table, std::string Row::*id, const char* folder) {
         for (const Row& row : table) expect(table.PlaceOf(row), fmt::format("art/icons/{}/{}.svg", folder, row.*id));
@@ -55,5 +54,4 @@ std::vector<std::string> FindMissingArt(const Design& design, const std::filesys
             expect(placeOf("kind_artifact_name"), fmt::format("art/icons/artifact/{}{:03}.svg", kind, number));
         }
     }
-    return missing;
 }

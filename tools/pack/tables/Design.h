@@ -44,5 +44,5 @@ void CheckLimits(const Design& design);
 // The stat that a quest of this type asks to raise, or null.
 const TableData_Upgrade* UpgradeOfQuest(const Design& design, const std::string& questType);
 
-// A message for each id whose character, icon or background is not in the content folder.
-std::vector<std::string> FindMissingArt(const Design& design, const std::filesystem::path& contentDir);
+// Every id has its character, icon or background in the content folder.
+void CheckArt(const Design& design, const std::filesystem::path& contentDir);
