@@ -11,6 +11,10 @@ Platform& Platform::Current() {
     return *current;
 }
 
+Platform* Platform::CurrentOrNull() {
+    return current;
+}
+
 Platform::Scope::Scope(Platform& platform) {
     current = &platform;
 }

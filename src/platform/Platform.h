@@ -19,6 +19,7 @@ class WebViews;
 
 struct Platform {
     static Platform& Current();
+    static Platform* CurrentOrNull();
 
     // Makes a bundle the current one for as long as this lives.
     class Scope {

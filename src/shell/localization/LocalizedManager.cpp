@@ -8,6 +8,7 @@
 #include "engine/core/Prefs.h"
 #include "engine/ui/Label.h"
 #include "platform/Device.h"
+#include "platform/Platform.h"
 #include "shell/localization/LocalizeUIText.h"
 #include "tables/TableReader.h"
 
@@ -24,10 +25,11 @@ struct LanguageInfo {
 };
 
 // English comes first: it stands in for every language that is not listed.
-constexpr LanguageInfo kLanguages[] = {{Language::English, "English", &LocalizedData::en, "[en]"},
-                                       {Language::Korean, "Korean", &LocalizedData::kr, "[kr]"},
-                                       {Language::Japanese, "Japanese", &LocalizedData::jp, "[jp]"},
-                                       {Language::ChineseTraditional, "ChineseTraditional", &LocalizedData::cntw, "[cntw]"}};
+constexpr LanguageInfo kLanguages[] = {
+    {Language::English, "English", &LocalizedData::en, "[en]"},
+    {Language::Korean, "Korean", &LocalizedData::kr, "[kr]"},
+    {Language::Japanese, "Japanese", &LocalizedData::jp, "[jp]"},
+    {Language::ChineseTraditional, "ChineseTraditional", &LocalizedData::cntw, "[cntw]"}};
 
 template <class Value>
 const LanguageInfo& InfoBy(Value LanguageInfo::*field, Value value) {
@@ -74,12 +76,13 @@ void LocalizedManager::HandleSceneLoaded() {
 }
 
 void LocalizedManager::FindTextObj_AddLocalize() {
-    for (Object* root : {&Engine::Current().SceneRoot(), &Engine::Current().PersistentRoot()}) LocalizeLabelsBelow(*root);
+    for (Object* root : {&Engine::Current().SceneRoot(), &Engine::Current().PersistentRoot()})
+        LocalizeLabelsBelow(*root);
 }
 
 std::filesystem::path LocalizedManager::OverridePath() {
     const std::filesystem::path& dataDir = Engine::Current().DataDir();
-    const bool onPhone = Device::CurrentOrNull() && Device::Current().IsMobile();
+    const bool onPhone = Platform::CurrentOrNull() && Device::Current().IsMobile();
     return (onPhone ? dataDir : dataDir / "testResource") / "LocalizedData.json";
 }
 
@@ -104,8 +107,8 @@ void LocalizedManager::SetLocalizedDic() {
 void LocalizedManager::SelectStartLanguage() {
     if (Preferences().Has(kLanguagePref)) {
         curLanguage = LanguageNamed(Preferences().GetString(kLanguagePref));
-    } else if (const Device* device = Device::CurrentOrNull()) {
-        const Language system = LanguageNamed(LanguageName(device->language));
+    } else if (const Platform* platform = Platform::CurrentOrNull()) {
+        const Language system = LanguageNamed(LanguageName(platform->device.language));
         if (system != curLanguage) ChangeGameLanguage(system);
     }
 }
@@ -177,5 +180,6 @@ void LocalizedManager::AddNewLocalizeData(const std::string& str) {
 void LocalizedManager::AddNewLanguageLocalizeData(const std::string& str, Language language) {
     LoadLocalizeData();
     const LanguageInfo& info = Info(language);
-    LocalDataList.LocalizedList[Dic_LocalizeData.at(str)].*info.column = language == Language::Korean ? str : info.untranslatedMark + str;
+    LocalDataList.LocalizedList[Dic_LocalizeData.at(str)].*info.column =
+        language == Language::Korean ? str : info.untranslatedMark + str;
 }

@@ -16,11 +16,13 @@ constexpr int kBattlePassTier = 100000;
 void CheckFights(const Design& design) {
     design.stages.Require(design.stages.Count() == kLastStage + 1, "boss_hp must end at stage 3600");
     for (const TableData_Stage& row : design.stages) {
-        design.stages.Require(row, row.hp > 1 && row.boss_hp > row.hp && row.atk > 1 && row.gold > 0, "too weak to be a fight");
+        design.stages.Require(row, row.hp > 1 && row.boss_hp > row.hp && row.atk > 1 && row.gold > 0,
+                              "too weak to be a fight");
         design.stages.Require(row, row.mob_cnt > 0 && row.wave > 0, "has no monsters");
     }
     design.bossLevels.Require(design.bossLevels.Count() == kDungeonLevels, "dungeon_level must end at level 100");
-    for (const TableData_DunBoss& row : design.bossLevels) design.bossLevels.Require(row, row.stone > 0, "pays no stones");
+    for (const TableData_DunBoss& row : design.bossLevels)
+        design.bossLevels.Require(row, row.stone > 0, "pays no stones");
     for (const TableData_DunGold& row : design.goldLevels) {
         design.goldLevels.Require(row, row.hp > 1 && row.mob_cnt > 0, "has no monsters");
         design.goldLevels.Require(row, row.gold < std::numeric_limits<int>::max(), "a hit pays gold in 32 bits");
@@ -47,7 +49,9 @@ void CheckQuests(const Design& design) {
         const TableData_Upgrade* upgrade = UpgradeOfQuest(design, quest.type);
         const bool open = unlockStage[quest.type] <= cleared && (!upgrade || upgrade->unlock_type.empty());
         quests.Require(quest, open, fmt::format("quest {} asks for what may still be locked", quest._id));
-        const int most = quest.type == "stage_clear" ? kLastStage : quest.type.ends_with("_clear") ? kDungeonLevels : quest.goal;
+        const int most = quest.type == "stage_clear"      ? kLastStage
+                         : quest.type.ends_with("_clear") ? kDungeonLevels
+                                                          : quest.goal;
         quests.Require(quest, quest.goal > 0 && quest.goal <= most, fmt::format("quest {} cannot be done", quest._id));
         if (quest.type == "stage_clear") cleared = quest.goal;
     }
@@ -55,7 +59,8 @@ void CheckQuests(const Design& design) {
 
 void CheckMissions(const Design& design) {
     const auto& missions = design.missions;
-    const int lastNamedStage = design.common.Cnt_Loop_Stage * static_cast<int>(design.common.list_stage_diff_name.size());
+    const int lastNamedStage =
+        design.common.Cnt_Loop_Stage * static_cast<int>(design.common.list_stage_diff_name.size());
     RequireUnique(missions, &TableData_Mission::_id);
 
     std::vector<std::string> counted;

@@ -21,11 +21,14 @@ void CheckMobs(const Table<TableData_Mob>& mobs) {
     for (const Mob& mob : mobs) {
         const bool isSoul = mob.grade <= kTopSoulGrade;
         mobs.Require(mob, isSoul == (&mob - mobs.rows.data() < kSoulCount), "the first 40 rows are the souls");
-        mobs.Require(mob, isSoul != mob._id.starts_with("boss"), "bosses, and only they, have ids that begin with boss");
+        mobs.Require(mob, isSoul != mob._id.starts_with("boss"),
+                     "bosses, and only they, have ids that begin with boss");
         mobs.Require(mob, mob.atk > 0 && mob.hp > 0 && mob.atk_speed > 0, "atk, hp and atk_speed must be above 0");
-        mobs.Require(mob, !isSoul || (mob.soul_atk > 0 && IsOneOf(mob.soul_type, "shoot spray thunder")), "a soul needs a soul_atk and a soul_type");
+        mobs.Require(mob, !isSoul || (mob.soul_atk > 0 && IsOneOf(mob.soul_type, "shoot spray thunder")),
+                     "a soul needs a soul_atk and a soul_type");
     }
-    mobs.Require(mobs.Count() > kSoulCount + kMapCount && mobs.rows.back()._id == "boss_devil_king", "must end with a boss for each map and then boss_devil_king");
+    mobs.Require(mobs.Count() > kSoulCount + kMapCount && mobs.rows.back()._id == "boss_devil_king",
+                 "must end with a boss for each map and then boss_devil_king");
 }
 
 void CheckSkills(const Table<TableData_Skill>& skills) {
@@ -33,7 +36,8 @@ void CheckSkills(const Table<TableData_Skill>& skills) {
     constexpr int kFirstBuff = 101;
     const std::vector<std::string> attacks = SplitText(
         "dart icethorn groundspike fireboom icelance fireball coldwind divinearrow lightning firewall cyclone rockfall "
-        "needlerain thunder_storm fire_storm", ' ');
+        "needlerain thunder_storm fire_storm",
+        ' ');
     const std::vector<std::string> buffs = SplitText("iceguard heal bufint timereduce managuard", ' ');
 
     RequireUnique(skills, &Skill::idx);
@@ -53,14 +57,16 @@ void CheckUpgrades(const Table<TableData_Upgrade>& upgrades) {
     RequireUnique(upgrades, &Upgrade::_id);
     RequireFirst(upgrades, &Upgrade::_id, "atk");
     RequireExactly(upgrades, &Upgrade::_id,
-                   "atk speed hp lab_hp hp_cure mp mp_cure mp_drain luck double_cast dex mp_shield int mp_change lab_stone lab_cure");
+                   "atk speed hp lab_hp hp_cure mp mp_cure mp_drain luck double_cast dex mp_shield int mp_change "
+                   "lab_stone lab_cure");
     RequireValueText(upgrades, &Upgrade::label);
     for (const Upgrade& row : upgrades) {
         upgrades.Require(row, row.gold > 0 && row.gold_rate > 0 && row.max_lv > 1, "needs a price and a top level");
         upgrades.Require(row, row.unlock_type.empty() == (row.unlock_lv == 0), "unlock_type and unlock_lv go together");
         if (row.unlock_type.empty()) continue;
         const Upgrade* key = upgrades.Find(&Upgrade::_id, row.unlock_type);
-        upgrades.Require(row, key && key < &row && row.unlock_lv <= key->max_lv, "must be unlocked by a level that an earlier row can reach");
+        upgrades.Require(row, key && key < &row && row.unlock_lv <= key->max_lv,
+                         "must be unlocked by a level that an earlier row can reach");
     }
 }
 
@@ -92,18 +98,21 @@ void CheckArtifacts(const Design& design) {
     RequireOnly(effects, &TableData_Artifact_Eff::eff_type, "atk hp hp_cure mp mp_cure cri_atk mp_shield def");
     const auto types = CheckEffects(effects);
     for (const auto& [grade, ofGrade] : types) {
-        effects.Require(ofGrade == types.begin()->second, fmt::format("grade {} has other effects than the lowest", grade));
+        effects.Require(ofGrade == types.begin()->second,
+                        fmt::format("grade {} has other effects than the lowest", grade));
         effects.Require(std::ssize(ofGrade) >= design.common.list_count_eff_artifact[grade - 1], "too few effects");
     }
 }
 
 void CheckOrbs(const Design& design) {
     const auto& effects = design.orbEffects;
-    RequireExactly(effects, &TableData_Orb::eff_type, "aim target_skill area_skill mob_dmg heal shoot spray thunder boss_def stone stone_add");
+    RequireExactly(effects, &TableData_Orb::eff_type,
+                   "aim target_skill area_skill mob_dmg heal shoot spray thunder boss_def stone stone_add");
     auto types = CheckEffects(effects);
     for (const std::vector<float>& rates : design.common.list_orb_rate) {
         for (int grade = 1; grade <= std::ssize(rates); ++grade) {
-            effects.Require(rates[grade - 1] == 0 || types[grade].size() >= 2, fmt::format("grade {} can be drawn and needs two rows", grade));
+            effects.Require(rates[grade - 1] == 0 || types[grade].size() >= 2,
+                            fmt::format("grade {} can be drawn and needs two rows", grade));
         }
     }
 }
@@ -116,7 +125,8 @@ void CheckStaffsAndRobe(const Design& design) {
     RequireOnly(design.staffs, &Staff::unlock_type, "gem ap");
     RequireValueText(design.staffs, &Staff::equip_text);
     RequireValueText(design.staffs, &Staff::has_text);
-    for (const Staff& staff : design.staffs) design.staffs.Require(staff, staff.up_stone > 0, "up_stone must be above 0");
+    for (const Staff& staff : design.staffs)
+        design.staffs.Require(staff, staff.up_stone > 0, "up_stone must be above 0");
 
     const auto& robe = design.robeEffects;
     RequireFirst(robe, &TableData_Robe::eff_type, "hp mp_shield def_pass def boss_def cri_atk");
@@ -129,14 +139,16 @@ void CheckBookMembers(const Table<TableData_Book>& sets, const char* type, const
     std::set<std::string> covered;
     for (const TableData_Book& set : sets) {
         if (set.type != type) continue;
-        sets.Require(set, !set.list_ids.empty() && set.max >= 1 && set.max <= topLevel, "needs members and a level that they can reach");
+        sets.Require(set, !set.list_ids.empty() && set.max >= 1 && set.max <= topLevel,
+                     "needs members and a level that they can reach");
         for (const std::string& id : set.list_ids) {
             const Item* item = items.Find(&Item::_id, id);
             sets.Require(set, item && item->grade <= kTopSoulGrade, id + " cannot be owned");
             covered.insert(id);
         }
     }
-    for (const Item& item : items) items.Require(item, item.grade > kTopSoulGrade || covered.contains(item._id), "is in no set of the book");
+    for (const Item& item : items)
+        items.Require(item, item.grade > kTopSoulGrade || covered.contains(item._id), "is in no set of the book");
 }
 
 void CheckBook(const Design& design) {
@@ -163,8 +175,10 @@ void CheckOdds(const Design& design) {
     };
     const CommonData& common = design.common;
     requireWhole("ability_rate", common.list_ability_rate);
-    for (size_t i = 0; i < common.list_gacha_rate.size(); ++i) requireWhole(fmt::format("gacha_rate{}", i + 1), common.list_gacha_rate[i]);
-    for (size_t i = 0; i < common.list_orb_rate.size(); ++i) requireWhole(fmt::format("orb_rate{}", i + 1), common.list_orb_rate[i]);
+    for (size_t i = 0; i < common.list_gacha_rate.size(); ++i)
+        requireWhole(fmt::format("gacha_rate{}", i + 1), common.list_gacha_rate[i]);
+    for (size_t i = 0; i < common.list_orb_rate.size(); ++i)
+        requireWhole(fmt::format("orb_rate{}", i + 1), common.list_orb_rate[i]);
     for (size_t i = 0; i < common.list_stage_rate_soul_drop_mob.size(); ++i) {
         RequireOfRow(design, fmt::format("drop_mob_soul_rate{}", i + 1),
                      std::ranges::is_sorted(common.list_stage_rate_soul_drop_mob[i], std::greater()),
@@ -191,7 +205,8 @@ void CheckCommonValues(const Design& design) {
     const CommonData& common = design.common;
     const auto require = [&](const char* id, bool holds, const char* fault) { RequireOfRow(design, id, holds, fault); };
     const auto requireOnly = [&](const char* id, const Texts& values, const char* words) {
-        for (const std::string& value : values) RequireOfRow(design, id, IsOneOf(value, words), fmt::format("\"{}\" is none of: {}", value, words));
+        for (const std::string& value : values)
+            RequireOfRow(design, id, IsOneOf(value, words), fmt::format("\"{}\" is none of: {}", value, words));
     };
 
     requireOnly("got_skill_add_type", common.list_skill_got_type, "atk hp luck dex");
@@ -199,17 +214,22 @@ void CheckCommonValues(const Design& design) {
     requireOnly("attendance_type", common.list_attendance_type, "jewel key skill_4 soul_5");
     requireOnly("kind_artifact_name", common.list_kind_artifact_name, "ring necklace earring belt glove");
     for (const std::string& boss : common.list_artifact_boss) {
-        require("dungeon_artifact_boss", design.mobs.Find(&TableData_Mob::_id, boss), "names a monster that mob.tsv lacks");
+        require("dungeon_artifact_boss", design.mobs.Find(&TableData_Mob::_id, boss),
+                "names a monster that mob.tsv lacks");
     }
 
     require("skill_max_lv", common.max_lv_skill >= 2, "must be 2 or more");
     require("soul_max_lv", common.max_lv_soul >= 2, "must be 2 or more");
-    require("stage_map_size", common.Cnt_Loop_Stage == 200 && Sum(common.list_stage_size) == 200, "the maps must add up to a loop of 200");
+    require("stage_map_size", common.Cnt_Loop_Stage == 200 && Sum(common.list_stage_size) == 200,
+            "the maps must add up to a loop of 200");
     require("unlock_skill_slot", common.list_unlock_skill_slot[0] == 0, "the first slot must be open from the start");
     require("unlock_soul_slot", common.list_unlock_soul_slot[0] == 0, "the first slot must be open from the start");
-    require("unlock_dungeon_boss", common.unlock_dungeon_boss >= common.unlock_dungeon_gold, "the dungeon menu opens with the gold dungeon");
-    require("bless_info", common.bless_atk_val > 1 && common.bless_atk_val <= 5, "the attack blessing is a factor, about 2");
-    require("kind_artifact_name", std::ssize(common.list_kind_artifact_name) * common.artifact_kind_each_cnt > common.artifact_have_max,
+    require("unlock_dungeon_boss", common.unlock_dungeon_boss >= common.unlock_dungeon_gold,
+            "the dungeon menu opens with the gold dungeon");
+    require("bless_info", common.bless_atk_val > 1 && common.bless_atk_val <= 5,
+            "the attack blessing is a factor, about 2");
+    require("kind_artifact_name",
+            std::ssize(common.list_kind_artifact_name) * common.artifact_kind_each_cnt > common.artifact_have_max,
             "there must be more ids than artifacts can be held");
 
     const char* told = "the game's texts say otherwise";
@@ -218,7 +238,8 @@ void CheckCommonValues(const Design& design) {
     require("get_key_day", common.get_key_day == 3, told);
     require("ability_grade_name", common.list_ability_grade_name[5] == "S", told);
     require("count_eff_artifact", common.list_count_eff_artifact == std::vector{0, 0, 1, 2, 3, 4, 4}, told);
-    require("gacha_grade_name", Texts(gradeNames.begin() + 2, gradeNames.end()) == Texts{"희귀", "영웅", "전설", "신화", "초월신화"}, told);
+    require("gacha_grade_name",
+            Texts(gradeNames.begin() + 2, gradeNames.end()) == Texts{"희귀", "영웅", "전설", "신화", "초월신화"}, told);
 }
 
 }  // namespace

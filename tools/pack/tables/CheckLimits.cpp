@@ -28,11 +28,14 @@ public:
     explicit Maximum(const Design& design) : design_(design), common_(design.common) {}
 
     double Upgrade(std::string_view id) const {
-        return Best(design_.upgrades, &TableData_Upgrade::_id, id, [](const auto& row) { return row.std + row.up_add * row.max_lv; });
+        return Best(design_.upgrades, &TableData_Upgrade::_id, id,
+                    [](const auto& row) { return row.std + row.up_add * row.max_lv; });
     }
 
     double Skill(const TableData_Skill& row) const { return row.std + row.up_add * common_.max_lv_skill; }
-    double Orb(std::string_view type) const { return Best(design_.orbEffects, &TableData_Orb::eff_type, type, &TableData_Orb::eff_max); }
+    double Orb(std::string_view type) const {
+        return Best(design_.orbEffects, &TableData_Orb::eff_type, type, &TableData_Orb::eff_max);
+    }
     double StaffPerLevel(std::string_view type) const {
         return Best(design_.staffs, &TableData_Staff::equip_type, type, &TableData_Staff::equip_add);
     }
@@ -43,8 +46,10 @@ public:
         double sum = Orb(type) + StaffPerLevel(type) * common_.max_lv_staff + Collections(type);
         sum += kAbilitySlots * Best(design_.abilities, &TableData_Ability::type, type, &TableData_Ability::max);
         sum += kArtifactSlots * Best(design_.artifactEffects, &Effect::eff_type, type, &Effect::eff_max);
-        sum += Best(design_.robeEffects, &TableData_Robe::eff_type, type, [](const auto& row) { return std::ranges::max(row.list_eff); });
-        for (const TableData_Staff& staff : design_.staffs) sum += staff.has_type == type ? staff.has_add * common_.max_lv_staff : 0;
+        sum += Best(design_.robeEffects, &TableData_Robe::eff_type, type,
+                    [](const auto& row) { return std::ranges::max(row.list_eff); });
+        for (const TableData_Staff& staff : design_.staffs)
+            sum += staff.has_type == type ? staff.has_add * common_.max_lv_staff : 0;
         return sum;
     }
 
@@ -53,7 +58,8 @@ public:
     double Hit() const {
         double skill = 0;
         for (const TableData_Skill& row : design_.skills) skill = std::max(skill, Skill(row) / 100);
-        const double buffs = common_.bless_atk_val * Factor(Skill(*design_.skills.Find(&TableData_Skill::_id, "bufint")));
+        const double buffs =
+            common_.bless_atk_val * Factor(Skill(*design_.skills.Find(&TableData_Skill::_id, "bufint")));
         const double attack = Stat("atk") * Factor(Upgrade("int")) * buffs;
         return attack * skill * (1 + Factor(Bonus("cri_atk"))) * Factor(Bonus("boss_atk"));
     }
@@ -79,7 +85,8 @@ private:
 };
 
 void RequireBelow(std::string_view what, double value, double limit) {
-    if (value >= limit) throw TableError(fmt::format("at its maximum, {} is {:g}; it must stay below {:g}", what, value, limit));
+    if (value >= limit)
+        throw TableError(fmt::format("at its maximum, {} is {:g}; it must stay below {:g}", what, value, limit));
 }
 
 void CheckAim(const Design& design, const Maximum& most) {
@@ -87,7 +94,8 @@ void CheckAim(const Design& design, const Maximum& most) {
     for (const TableData_Stage& row : design.stages) {
         const double orb = row.stage > common.unlock_tower ? most.Orb("aim") : 0;
         const double staff = most.StaffPerLevel("aim") * (row.stage > common.unlock_tower2 ? common.max_lv_staff : 1);
-        design.stages.Require(row, std::min(row.boss_dex, 100.0f) <= std::round(orb + staff), "evasion outruns the aim that can be had");
+        design.stages.Require(row, std::min(row.boss_dex, 100.0f) <= std::round(orb + staff),
+                              "evasion outruns the aim that can be had");
         design.stages.Require(row, row.boss_dex < 200, "a defence of 100 % lets no damage through");
     }
 }
@@ -99,7 +107,8 @@ void CheckLimits(const Design& design) {
     for (const char* stat : {"hp_cure", "mp", "mp_cure", "mp_shield"}) RequireBelow(stat, most.Stat(stat), kIntMax / 2);
     RequireBelow("hp", most.Stat("hp") * (1 + most.Upgrade("lab_hp") / 100), kLargestHit);
     RequireBelow("a hit", most.Hit(), kLargestHit);
-    for (const char* share : {"def", "boss_def", "area_skill", "dex"}) RequireBelow(share, most.Upgrade(share) + most.Bonus(share), 100);
+    for (const char* share : {"def", "boss_def", "area_skill", "dex"})
+        RequireBelow(share, most.Upgrade(share) + most.Bonus(share), 100);
     RequireBelow("timereduce", most.Skill(*design.skills.Find(&TableData_Skill::_id, "timereduce")), 100);
 
     for (const TableData_Upgrade& row : design.upgrades) {

@@ -33,7 +33,8 @@ template <class Row>
 void RequireFirst(const Table<Row>& table, std::string Row::*field, std::string_view words) {
     const std::vector<std::string> list = SplitText(words, ' ');
     table.Require(table.rows.size() >= list.size(), fmt::format("must begin with: {}", words));
-    for (size_t i = 0; i < list.size(); ++i) table.Require(table.rows[i], table.rows[i].*field == list[i], "must have " + list[i]);
+    for (size_t i = 0; i < list.size(); ++i)
+        table.Require(table.rows[i], table.rows[i].*field == list[i], "must have " + list[i]);
 }
 
 template <class Row, class Key>
@@ -50,7 +51,8 @@ void RequireGrades(const Table<Row>& table, int lowest, int highest) {
     int reached = lowest - 1;
     for (const Row& row : table) {
         const bool follows = row.grade == reached + 1 || (row.grade == reached && reached >= lowest);
-        table.Require(row, follows && row.grade <= highest, fmt::format("grades must rise one by one from {} to {}", lowest, highest));
+        table.Require(row, follows && row.grade <= highest,
+                      fmt::format("grades must rise one by one from {} to {}", lowest, highest));
         reached = row.grade;
     }
     table.Require(reached == highest, fmt::format("has no row of grade {}", highest));
@@ -59,7 +61,8 @@ void RequireGrades(const Table<Row>& table, int lowest, int highest) {
 // Each row's text has a place for its value.
 template <class Row>
 void RequireValueText(const Table<Row>& table, std::string Row::*field) {
-    for (const Row& row : table) table.Require(row, (row.*field).find("{0}") != std::string::npos, "the text lacks {0}");
+    for (const Row& row : table)
+        table.Require(row, (row.*field).find("{0}") != std::string::npos, "the text lacks {0}");
 }
 
 template <class Row>

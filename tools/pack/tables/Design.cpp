@@ -22,7 +22,8 @@ Design LoadDesign(const std::filesystem::path& tablesDir) {
     Read(design.bookSets, tablesDir / "book.tsv", &TableData_Book::SetIdList);
     Read(design.products, tablesDir / "shop.tsv");
     Read(design.commonRows, tablesDir / "common.tsv");
-    design.common = ReadAt((tablesDir / "common.tsv").string(), [&] { return CommonData::FromRows(design.commonRows.rows); });
+    design.common =
+        ReadAt((tablesDir / "common.tsv").string(), [&] { return CommonData::FromRows(design.commonRows.rows); });
     design.curves = Curves(tablesDir / "curves.tsv");
 
     CheckHandMadeTables(design);
@@ -48,7 +49,8 @@ void CheckArt(const Design& design, const std::filesystem::path& contentDir) {
     expectIcons(design.skills, &TableData_Skill::_id, "skill");
     expectIcons(design.upgrades, &TableData_Upgrade::_id, "stat");
     expectIcons(design.staffs, &TableData_Staff::id, "staff");
-    for (const std::string& map : design.common.list_stage_map) expect(placeOf("stage_map"), "backgrounds/" + map + ".json");
+    for (const std::string& map : design.common.list_stage_map)
+        expect(placeOf("stage_map"), "backgrounds/" + map + ".json");
     for (const std::string& kind : design.common.list_kind_artifact_name) {
         for (int number = 1; number <= design.common.artifact_kind_each_cnt; ++number) {
             expect(placeOf("kind_artifact_name"), fmt::format("art/icons/artifact/{}{:03}.svg", kind, number));

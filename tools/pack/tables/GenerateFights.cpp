@@ -26,7 +26,8 @@ struct MapPlace {
 
 MapPlace PlaceOfStage(const CommonData& common, int stage) {
     MapPlace place{0, (stage - 1) % common.Cnt_Loop_Stage};
-    while (place.step >= common.list_stage_size[place.map]) place.step -= static_cast<int>(common.list_stage_size[place.map++]);
+    while (place.step >= common.list_stage_size[place.map])
+        place.step -= static_cast<int>(common.list_stage_size[place.map++]);
     return place;
 }
 
@@ -131,7 +132,8 @@ void GenerateFights(Design& design) {
         design.stages.Add(std::move(row), place);
     }
 
-    const Curve stageOfLevel = ReadAt("curves.tsv, dungeon_level", [&] { return design.curves["dungeon_level"].Inverse(); });
+    const Curve stageOfLevel =
+        ReadAt("curves.tsv, dungeon_level", [&] { return design.curves["dungeon_level"].Inverse(); });
     for (int level = 1; level <= stageOfLevel.LastX(); ++level) {
         const std::string place = fmt::format("curves.tsv, dungeon level {}", level);
         ReadAt(place, [&] {

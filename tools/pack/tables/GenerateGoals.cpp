@@ -63,7 +63,8 @@ private:
         if (!CountsAfresh(pattern.type) && goal <= lastGoal_[pattern.type]) return;
         lastGoal_[pattern.type] = goal;
         const int gems = RoundFigure(design_.curves["quest_gems"](stage) / 10) * 10;
-        design_.quests.Add({std::to_string(design_.quests.Count() + 1), pattern.name, pattern.type, goal, "jewel", gems}, place);
+        design_.quests.Add(
+            {std::to_string(design_.quests.Count() + 1), pattern.name, pattern.type, goal, "jewel", gems}, place);
     }
 
     int Goal(const QuestPattern& pattern, int stage) const {

@@ -44,7 +44,8 @@ private:
         }
         // A quote inside a number groups its digits.
         const bool isNumber = std::isdigit(static_cast<unsigned char>(rest_[0]));
-        const auto end = std::ranges::find_if_not(rest_, [&](char letter) { return IsWordLetter(letter) || (isNumber && letter == '\''); });
+        const auto end = std::ranges::find_if_not(
+            rest_, [&](char letter) { return IsWordLetter(letter) || (isNumber && letter == '\''); });
         Take(std::max<size_t>(1, end - rest_.begin()));
     }
 

@@ -52,7 +52,8 @@ void Translations::Add(const std::vector<std::string>& cells, const std::string&
         faults.push_back(place + ": a translation's placeholders or tags differ from the Korean text's");
     }
     const auto [entry, isNew] = entries_.try_emplace(key, Entry{cells[1], cells[2], place});
-    if (!isNew) duplicates.push_back(fmt::format("{}: \"{}\" is already at {}", place, OnOneLine(key), entry->second.place));
+    if (!isNew)
+        duplicates.push_back(fmt::format("{}: \"{}\" is already at {}", place, OnOneLine(key), entry->second.place));
 }
 
 void Translations::CheckCoverage(const std::filesystem::path& folder) {
@@ -65,7 +66,8 @@ void Translations::CheckCoverage(const std::filesystem::path& folder) {
         } else if (kind == ".cpp" || kind == ".h" || kind == ".json") {
             const std::string source = ReadFile(file).value_or("");
             if (!HasKorean(source)) continue;
-            for (const Literal& literal : FindLiterals(source)) CheckText(literal.text, fmt::format("{}:{}", file.string(), literal.line));
+            for (const Literal& literal : FindLiterals(source))
+                CheckText(literal.text, fmt::format("{}:{}", file.string(), literal.line));
         }
     }
 }
