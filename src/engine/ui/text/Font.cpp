@@ -13,6 +13,8 @@ constexpr const char* kFontFile = "/usr/share/fonts/opentype/noto/NotoSansCJK-Bo
 constexpr int kJapaneseFace = 0;
 constexpr int kKoreanFace = 1;
 constexpr int kMeasuringSize = 1000;
+// The font's own blank is so narrow that outlined words run together.
+constexpr float kBlankAdvance = 0.29f;
 
 using FacePointer = std::unique_ptr<TTF_Font, decltype(&TTF_CloseFont)>;
 
@@ -78,6 +80,7 @@ Font::Font() : faces_(std::make_unique<Faces>()) {}
 Font::~Font() = default;
 
 float Font::Advance(char32_t code) {
+    if (code == ' ') return kBlankAdvance;
     const auto [entry, isNew] = advances_.try_emplace(code);
     if (isNew) {
         int advance = 0;
