@@ -1,1 +1,101 @@
+// The whole game with no window and a clock of its own, played through the real pointer. Time passes only inside
+// these calls, as fast as the machine allows, and nothing is drawn unless asked. The playtest program, the
+// whole-game tests and the benchmarks all play through it.
 #pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/App.h"
+#include "engine/core/Log.h"
+#include "engine/data/Json.h"
+
+class Control;
+
+// What could not be done, such as a tap on something that isn't there.
+struct DriverError : std::runtime_error {
+    using runtime_error::runtime_error;
+};
+
+class Driver {
+public:
+    struct ShownText {
+        std::string name;
+        std::string text;
+        bool fits;
+    };
+
+    static DateTime DefaultStartTime() { return *DateTime::Parse("2026-01-05 09:00:00"); }
+
+    explicit Driver(AppOptions options, DateTime startTime = DefaultStartTime());
+    ~Driver();
+
+    // All times are real seconds.
+    void RunFrames(int count = 1);
+    void Wait(double seconds);
+    // These two answer whether it came true in time.
+    bool WaitUntil(const std::function<bool()>& condition, double seconds);
+    bool WaitFor(std::string_view control, double seconds);
+
+    // `index` counts among the live controls of that name; without it, the first that can be tapped is meant.
+    bool CanTap(std::string_view control, std::optional<int> index = {});
+    void Tap(std::string_view control, std::optional<int> index = {});
+    void Tap(const Control& control);
+    // Answers false, and lets no time pass, when it can't be tapped.
+    bool TryTap(std::string_view control, std::optional<int> index = {});
+    void Press(std::string_view control, std::optional<int> index = {});
+    void Press(const Control& control);
+    void Release();
+    void Hold(std::string_view control, double seconds, std::optional<int> index = {});
+    void Drag(std::string_view control, Vec2 by);
+    void DragFrom(Vec2 start, Vec2 by);
+    void Type(std::string text);
+    void Back();
+
+    // Pauses the app, moves the clock, and resumes.
+    void Away(double seconds);
+    void SetOnline(bool online);
+    // Closes the app as a player would.
+    void Close();
+    // Closes it if it runs, lets that much time pass, and starts it again on the same folders.
+    void Relaunch(double secondsClosed = 0);
+
+    std::vector<std::string> TappableControls();
+    std::vector<ShownText> Texts();
+    // Of the first live label of that name.
+    std::optional<std::string> TextOf(std::string_view label);
+    bool ShowsText(std::string_view part);
+    Json State();
+    // Answers the number of draw calls.
+    int Screenshot(const std::filesystem::path& file);
+
+    bool IsRunning() const { return app_ != nullptr; }
+    // Throws "quit" once the game has ended.
+    App& GetApp();
+    const std::string& Scene() { return GetApp().GetEngine().SceneName(); }
+    DateTime Now() const { return startTime_.PlusSeconds(elapsed_); }
+    // Over all launches.
+    double SecondsPlayed() const { return played_; }
+    const std::vector<std::string>& Errors() const { return errors_; }
+    int ExceptionCount() const { return exceptions_; }
+
+private:
+    void Launch();
+    void RunFrame();
+    Control* FindTappable(std::string_view name, std::optional<int> index);
+    Control& RequireTappable(std::string_view name, std::optional<int> index);
+
+    AppOptions options_;
+    DateTime startTime_;
+    double elapsed_ = 0;
+    double played_ = 0;
+    std::vector<std::string> errors_;
+    int exceptions_ = 0;
+    LogListener listener_;
+    std::unique_ptr<App> app_;
+};

@@ -1,0 +1,132 @@
+#include "playtest/Commands.h"
+
+#include <charconv>
+#include <map>
+#include <sstream>
+
+#include "playtest/Driver.h"
+#include "playtest/Shortcuts.h"
+
+namespace {
+
+class Arguments {
+public:
+    explicit Arguments(const std::string& line) : words_(line) {}
+
+    bool AtEnd() { return (words_ >> std::ws).eof(); }
+
+    std::string Word() {
+        std::string word;
+        if (!(words_ >> word)) throw DriverError("an argument is missing");
+        return word;
+    }
+
+    double Number() {
+        const std::string word = Word();
+        double number = 0;
+        const char* end = word.data() + word.size();
+        const auto result = std::from_chars(word.data(), end, number);
+        if (result.ec != std::errc() || result.ptr != end || !(std::abs(number) < 1e10)) {
+            throw DriverError(word + " is not a number");
+        }
+        return number;
+    }
+
+    std::optional<int> OptionalIndex() { return AtEnd() ? std::nullopt : std::optional(Cut<int>(Number())); }
+
+    std::string Rest() {
+        std::string rest;
+        std::getline(words_ >> std::ws, rest);
+        return rest;
+    }
+
+private:
+    std::istringstream words_;
+};
+
+struct Call {
+    Driver& game;
+    Arguments& args;
+    Json& answer;
+};
+
+void Until(Call call) {
+    const std::string name = call.args.Word();
+    if (call.game.WaitFor(name, call.args.Number())) return;
+    throw DriverError(call.game.IsRunning() ? "timed out waiting for " + name : "quit");
+}
+
+void Tap(Call call) {
+    const std::string name = call.args.Word();
+    call.game.Tap(name, call.args.OptionalIndex());
+}
+
+void Press(Call call) {
+    const std::string name = call.args.Word();
+    call.game.Press(name, call.args.OptionalIndex());
+}
+
+void Drag(Call call) {
+    const std::string name = call.args.Word();
+    call.game.Drag(name, Vec2{call.args.Number(), call.args.Number()});
+}
+
+void Look(Call call) {
+    Json controls = Json::EmptyArray(), texts = Json::EmptyArray();
+    for (const std::string& name : call.game.TappableControls()) controls.Push(name);
+    for (const auto& [name, text, fits] : call.game.Texts()) {
+        texts.Push(Json::Of({{"name", name}, {"text", text}, {"fits", fits}}));
+    }
+    call.answer.Set("controls", std::move(controls));
+    call.answer.Set("texts", std::move(texts));
+}
+
+void Merge(Json& answer, const Json& members) {
+    for (const auto& [key, value] : members.Members()) answer.Set(key, value);
+}
+
+void Enter(Call call) {
+    if (call.args.AtEnd()) return EnterGame(call.game);
+    const int stage = Cut<int>(call.args.Number());
+    const std::optional<Json> patch = call.args.AtEnd() ? Json::EmptyObject() : Json::Parse(call.args.Rest());
+    if (!patch) throw DriverError("the patch is not JSON");
+    EnterGame(call.game, [&](PlayerData& player) {
+        MakeVeteran(player, stage);
+        PatchPlayer(player, *patch);
+    });
+}
+
+const std::map<std::string, void (*)(Call)> Commands = {
+    {"wait", [](Call call) { call.game.Wait(call.args.Number()); }},
+    {"until", Until},
+    {"tap", Tap},
+    {"press", Press},
+    {"release", [](Call call) { call.game.Release(); }},
+    {"drag", Drag},
+    {"type", [](Call call) { call.game.Type(call.args.Rest()); }},
+    {"back", [](Call call) { call.game.Back(); }},
+    {"away", [](Call call) { call.game.Away(call.args.Number()); }},
+    {"online", [](Call call) { call.game.SetOnline(call.args.Number() != 0); }},
+    {"look", Look},
+    {"state", [](Call call) { Merge(call.answer, call.game.State()); }},
+    {"shot", [](Call call) { call.answer.Set("draw_calls", call.game.Screenshot(call.args.Rest())); }},
+    {"enter", Enter},
+    {"relaunch", [](Call call) { call.game.Relaunch(call.args.AtEnd() ? 0 : call.args.Number()); }},
+};
+
+}  // namespace
+
+Json RunCommand(Driver& driver, const std::string& line) {
+    try {
+        driver.GetApp();
+        Arguments args(line);
+        const std::string name = args.Word();
+        const auto command = Commands.find(name);
+        if (command == Commands.end()) throw DriverError("unknown command " + name);
+        Json answer = Json::Of({{"ok", true}});
+        command->second({driver, args, answer});
+        return answer;
+    } catch (const std::exception& error) {
+        return Json::Of({{"ok", false}, {"error", error.what()}});
+    }
+}
