@@ -31,6 +31,7 @@ endfunction()
 
 tovrin_pack(art content/art/* content/characters/* content/effects/* content/backgrounds/*)
 tovrin_pack(settings ${TOVRIN_SETTINGS_DIR}/*)
+tovrin_pack(samples content/samples/* ${TOVRIN_SETTINGS_DIR}/*)
 tovrin_pack(sounds content/sounds/*)
 tovrin_pack(tables content/tables/* content/characters/*.json content/art/icons/* content/backgrounds/* ${TOVRIN_SETTINGS_DIR}/*)
 tovrin_pack(texts src/* content/*.tsv content/*.json)

@@ -14,10 +14,10 @@
 #include <vector>
 
 #include "engine/core/Single.h"
-#include "platform/Analytics.h"
 #include "playerdata/AppDefines.h"
+#include "playerdata/GameEvents.h"
 
-class AppDataMgr : public LongLived<AppDataMgr> {
+class AppDataMgr : public LongLived<AppDataMgr>, public GameEvents {
 public:
     static constexpr char HostName[] = "AppDataMgr";
     using Callback = std::function<void(bool ok)>;
@@ -25,8 +25,6 @@ public:
     PlayerData playerData;
     bool LoadComplete = false;  // The player is loaded, and this install still owns the account.
     std::string duid;           // This install.
-    std::string ev_uuid;        // The user, for analytics.
-    int dayFromInstall = 0;
     bool mustUpdate = false;  // This version may no longer be played.
 
     // Saving
@@ -57,15 +55,12 @@ public:
     void LogoutDevice();
     void SavePurchaseData(const std::string& transactionId, const std::string& receipt);
 
-    // Remote configuration, analytics, notifications
+    // Remote configuration and notifications
 
     void RefreshRemoteConfig();
     // None for anything but three numbers joined by dots.
     static std::optional<int64_t> getVersionCkNum(std::string_view version);
     static std::string store_url();
-    void SendGameEvent(const std::string& evName, const std::string& key = {}, const AnalyticsValue& value = {});
-    // Keys and values in turn. An empty or odd list sends nothing.
-    void SendGameEvent(const std::string& evName, const std::vector<AnalyticsValue>& keysAndValues);
     // The longest absence, in seconds, that the offline reward pays for at the player's best stage.
     float OfflineRewardCapSeconds() const;
     void RegistLocalPush();
@@ -167,7 +162,6 @@ public:
 
 private:
     void OnFirstRun() override;
-    void RecordInstall();
     Task LoadData();
     void RestoreAccount();
     Task RT_ReportUnreadableSave();
@@ -184,7 +178,6 @@ private:
     Task RT_InsistOnUpdate(std::string message);
     void LeaveForStore();
     void ForcedUpdateStopTimescale();
-    void Send(const std::string& evName, const AnalyticsProperties& own) const;
 
     // The file is closed until the player is loaded and after it was deleted. Only one in use is ever written.
     enum class SaveFile { Closed, Unreadable, InUse };

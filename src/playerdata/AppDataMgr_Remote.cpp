@@ -1,11 +1,10 @@
-// What comes from and goes to the publisher: remote configuration with its updates, analytics, and the notification.
+// What comes from and goes to the publisher: remote configuration with its updates, and the notification.
 
 #include <charconv>
 
 #include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
 #include "platform/Device.h"
-#include "platform/Platform.h"
 #include "playerdata/Addresses.h"
 #include "playerdata/AppDataMgr.h"
 #include "playerdata/PlayerSetup.h"
@@ -61,12 +60,6 @@ void OfferUpdate() {
     };
     dialog->ShowConfirm(Localize("업데이트"), Localize("새로운 버전이 있습니다.\n스토어로 이동할까요?"), onAnswer, "OK",
                         "CANCEL");
-}
-
-std::string PropertyName(const AnalyticsValue& key) {
-    std::string name = std::visit([](const auto& value) { return fmt::format("{}", value); }, key);
-    std::ranges::replace(name, ' ', '_');
-    return name;
 }
 
 // Nobody is woken: what would fall between 21:00 and 08:00 moves to the next 8 o'clock hour.
@@ -154,26 +147,6 @@ void AppDataMgr::ForcedUpdateStopTimescale() {
     // The artifact dungeon needs a little time to pay out.
     auto* game = GameSceneLink::Current();
     SetTimeScale(game && game->GiveUpArtifactDungeon() ? 0.1f : 0);
-}
-
-void AppDataMgr::SendGameEvent(const std::string& evName, const std::string& key, const AnalyticsValue& value) {
-    Send(evName, key.empty() ? AnalyticsProperties{} : AnalyticsProperties{{key, value}});
-}
-
-void AppDataMgr::SendGameEvent(const std::string& evName, const std::vector<AnalyticsValue>& keysAndValues) {
-    if (keysAndValues.empty() || keysAndValues.size() % 2 != 0) return;
-    AnalyticsProperties own;
-    for (size_t i = 0; i < keysAndValues.size(); i += 2) {
-        own.emplace_back(PropertyName(keysAndValues[i]), keysAndValues[i + 1]);
-    }
-    Send(evName, own);
-}
-
-void AppDataMgr::Send(const std::string& evName, const AnalyticsProperties& own) const {
-    if (evName.empty()) return;
-    AnalyticsProperties properties = {{"user_id", ev_uuid}, {"day_since_install", dayFromInstall}};
-    properties.insert(properties.end(), own.begin(), own.end());
-    Platform::Current().analytics.Send(evName, properties);
 }
 
 float AppDataMgr::OfflineRewardCapSeconds() const {

@@ -4,7 +4,6 @@
 #include "engine/core/Prefs.h"
 #include "engine/data/Cipher.h"
 #include "platform/Device.h"
-#include "platform/Platform.h"
 #include "playerdata/AppDataMgr.h"
 #include "playerdata/SceneLinks.h"
 #include "services/VL_AppHelper.h"
@@ -16,13 +15,6 @@ namespace {
 
 namespace prefs = AppDefines::constPrefKeys;
 using AppDefines::kAdFreeProduct;
-
-// The stored text of that key; the first time, what `make` answers.
-template <class Make>
-std::string Remembered(const char* key, Make make) {
-    if (!Preferences().Has(key)) Preferences().SetString(key, make());
-    return Preferences().GetString(key);
-}
 
 // The game cannot go on without its tables. The exception, once logged, makes the exit status non-zero.
 void LoadTablesOrQuit() {
@@ -39,17 +31,9 @@ void LoadTablesOrQuit() {
 void AppDataMgr::OnFirstRun() {
     Device::Current().KeepScreenAwake();
     Engine::Current().frameRate = Device::Current().IsAndroid() ? 60 : 50;
-    RecordInstall();
-    Platform::Current().analytics.Start(BuildSettings::Get().analytics_key);
+    duid = Preferences().KeepFirst(prefs::InstallID, NewGuid());
+    StartAnalytics();
     StartTask("LoadData", LoadData());
-}
-
-void AppDataMgr::RecordInstall() {
-    duid = Remembered(prefs::InstallID, NewGuid);
-    ev_uuid = Remembered(prefs::DEVICE_DUID, [] { return Device::Current().uniqueId; });
-    const DateTime today = LocalNow().Date();
-    const std::string installDay = Remembered(prefs::InstallDate, [today] { return today.Text(); });
-    dayFromInstall = today.CalendarDaysSince(DateTime::Parse(installDay).value_or(today));
 }
 
 Task AppDataMgr::LoadData() {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Files.h"
+#include "engine/data/Cipher.h"
 
 namespace fs = std::filesystem;
 
@@ -36,5 +37,13 @@ void WriteAsset(const fs::path& file, std::string_view bytes) {
 void PackSettings(const PackPaths& paths) {
     for (const fs::path& file : ListSources(paths.settings, ".json")) {
         WriteAsset(paths.assets / "settings" / file.filename(), ReadJsonSource(file).Dump());
+    }
+}
+
+void PackSamples(const PackPaths& paths) {
+    const std::string key = ReadJsonSource(paths.settings / "build.json")["sample_table_key"].String();
+    for (const fs::path& file : ListSources(paths.Content() / "samples", ".json")) {
+        const std::string name = file.stem(), table = ReadJsonSource(file).Dump();
+        WriteAsset(paths.assets / "TableData" / name, name.starts_with("Data_") ? cipher::Encrypt(table, key) : table);
     }
 }

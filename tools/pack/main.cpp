@@ -6,7 +6,7 @@
 
 int main(int argc, char** argv) {
     const std::map<std::string_view, void (*)(const PackPaths&)> steps = {
-        {"art", PackArt},       {"settings", PackSettings}, {"sounds", PackSounds},
+        {"art", PackArt},       {"samples", PackSamples}, {"settings", PackSettings}, {"sounds", PackSounds},
         {"tables", PackTables}, {"texts", PackTexts},
     };
     if (argc != 5 || !steps.contains(argv[1])) {

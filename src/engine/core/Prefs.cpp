@@ -14,6 +14,11 @@ void Prefs::Set(std::string_view key, Json value) {
     Write();
 }
 
+std::string Prefs::KeepFirst(std::string_view key, std::string_view value) {
+    if (!Has(key)) SetString(key, value);
+    return GetString(key);
+}
+
 void Prefs::Remove(std::string_view key) {
     values_.Remove(key);
     Write();

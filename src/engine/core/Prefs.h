@@ -19,6 +19,8 @@ public:
 
     void SetInt(std::string_view key, int value) { Set(key, value); }
     void SetString(std::string_view key, std::string_view value) { Set(key, value); }
+    // Stores the text unless the key has one already, and answers what the key then holds.
+    std::string KeepFirst(std::string_view key, std::string_view value);
     void Remove(std::string_view key);
     void RemoveAll();
 

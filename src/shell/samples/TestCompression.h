@@ -1,0 +1,6 @@
+// A sample component without behaviour.
+#pragma once
+
+#include "engine/core/Component.h"
+
+class TestCompression final : public Component {};

@@ -1,0 +1,41 @@
+#include "support/TestGame.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+AppOptions InFolder(AppOptions options, const TempDir& folder) {
+    if (options.dataDir.empty()) options.dataDir = folder.Path();
+    return options;
+}
+
+// In UTF-8, the Hangul syllables are all but alone in starting with these bytes.
+bool HasKorean(std::string_view text) {
+    return std::ranges::any_of(text, [](unsigned char byte) { return byte >= 0xea && byte <= 0xed; });
+}
+
+}  // namespace
+
+TestGame::TestGame(AppOptions options, DateTime startTime)
+    : Driver(InFolder(options, dataDir), startTime), language_(options.language) {}
+
+TestGame::~TestGame() {
+    Close();
+    EXPECT_EQ(ExceptionCount(), 0);
+    if (expectsErrors) return;
+    EXPECT_THAT(Errors(), testing::IsEmpty());
+}
+
+void TestGame::EnterAt(int stage, const std::function<void(PlayerData&)>& prepare) {
+    Enter([&](PlayerData& player) {
+        MakeVeteran(player, stage);
+        if (prepare) prepare(player);
+    });
+}
+
+void TestGame::ExpectReadable(std::string_view where) {
+    for (const auto& [name, text, fits] : Texts()) {
+        EXPECT_TRUE(fits) << where << ": " << name << " cannot hold \"" << text << '"';
+        EXPECT_TRUE(language_ == SystemLanguage::Korean || !HasKorean(text)) << where << ": " << name << ": " << text;
+    }
+}
