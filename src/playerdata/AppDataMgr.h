@@ -25,7 +25,7 @@ public:
     PlayerData playerData;
     bool LoadComplete = false;  // The player is loaded, and this install still owns the account.
     std::string duid;           // This install.
-    bool mustUpdate = false;  // This version may no longer be played.
+    bool mustUpdate = false;    // This version may no longer be played.
 
     // Saving
 

@@ -46,4 +46,3 @@ void GameEvents::Send(const std::string& evName, const AnalyticsProperties& own)
     properties.insert(properties.end(), own.begin(), own.end());
     Platform::Current().analytics.Send(evName, properties);
 }
-

@@ -11,7 +11,8 @@ BuildSettings BuildSettings::Read(const std::filesystem::path& file) {
         if (!settings[name].IsString()) throw std::runtime_error(file.string() + " holds no " + name);
         return settings[name].String();
     };
-    return {required("table_key"), required("account_key"), required("save_key"), required("analytics_key"), required("sample_table_key")};
+    return {required("table_key"), required("account_key"), required("save_key"), required("analytics_key"),
+            required("sample_table_key")};
 }
 
 const BuildSettings& BuildSettings::Get() {

@@ -71,6 +71,13 @@ void Drag(Call call) {
     call.game.Drag(name, Vec2{call.args.Number(), call.args.Number()});
 }
 
+void Fail(Call call) {
+    const std::string name = call.args.Word();
+    const std::optional<Service> service = ServiceNamed(name);
+    if (!service) throw DriverError("no service is named " + name);
+    call.game.SetFailing(*service, call.args.Number() != 0);
+}
+
 void Look(Call call) {
     Json controls = Json::EmptyArray(), texts = Json::EmptyArray();
     for (const std::string& name : call.game.TappableControls()) controls.Push(name);
@@ -107,6 +114,7 @@ const std::map<std::string, void (*)(Call)> Commands = {
     {"back", [](Call call) { call.game.Back(); }},
     {"away", [](Call call) { call.game.Away(call.args.Number()); }},
     {"online", [](Call call) { call.game.SetOnline(call.args.Number() != 0); }},
+    {"fail", Fail},
     {"look", Look},
     {"state", [](Call call) { Merge(call.answer, call.game.State()); }},
     {"shot", [](Call call) { call.answer.Set("draw_calls", call.game.Screenshot(call.args.Rest())); }},

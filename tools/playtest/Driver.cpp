@@ -171,11 +171,6 @@ void Driver::Away(double seconds) {
     RunFrames();
 }
 
-void Driver::SetOnline(bool online) {
-    GetApp();
-    Device::Current().online = online;
-}
-
 std::vector<std::string> Driver::TappableControls() {
     GetApp();
     std::vector<std::string> names;
@@ -202,9 +197,8 @@ std::optional<std::string> Driver::TextOf(std::string_view name) {
 
 bool Driver::ShowsText(std::string_view part) {
     GetApp();
-    return std::ranges::any_of(LiveLabels(), [part](const Label* label) {
-        return label->Text().find(part) != std::string::npos;
-    });
+    return std::ranges::any_of(LiveLabels(),
+                               [part](const Label* label) { return label->Text().find(part) != std::string::npos; });
 }
 
 Json Driver::State() {

@@ -59,7 +59,9 @@ public:
 
     // Pauses the app, moves the clock, and resumes.
     void Away(double seconds);
-    void SetOnline(bool online);
+    // Both last across restarts.
+    void SetOnline(bool online) { options_.device->online = online; }
+    void SetFailing(Service service, bool failing) { options_.faults->Set(service, failing); }
     // Closes the app as a player would.
     void Close();
     // Closes it if it runs, lets that much time pass, and starts it again on the same folders.

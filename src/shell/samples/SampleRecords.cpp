@@ -47,7 +47,13 @@ MobData::MobData(const Json& row) {
 }
 
 DataStage::DataStage(const Json& row) {
-    Cells(row).Read("name", name).Read("mob", List_Mob).Read("atk", atk).Read("hp", hp).Read("turn", turn).Read("gold", gold);
+    Cells(row)
+        .Read("name", name)
+        .Read("mob", List_Mob)
+        .Read("atk", atk)
+        .Read("hp", hp)
+        .Read("turn", turn)
+        .Read("gold", gold);
     if (List_Mob.empty()) List_Mob.emplace_back();
 }
 

@@ -32,7 +32,8 @@ void StoreIAP_Helper::BuyProductID(const std::string& productId) {
         return LogInfo("BuyProductID FAIL. Not initialized.");
     }
     if (!store_->Find(productId)) {
-        return LogInfo("BuyProductID: FAIL. Not purchasing product, either is not found or is not available for purchase");
+        return LogInfo(
+            "BuyProductID: FAIL. Not purchasing product, either is not found or is not available for purchase");
     }
     try {
         LogInfo("Purchasing product asychronously: '{}'", productId);
