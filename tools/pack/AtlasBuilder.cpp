@@ -3,12 +3,13 @@
 #include <algorithm>
 
 #include "engine/draw/Atlas.h"
+#include "engine/draw/RenderDevice.h"
 #include "pack/Pack.h"
 #include "pack/Parallel.h"
 
 namespace {
 
-constexpr int PageSide = 4096;
+constexpr int PageSide = RenderDevice::LargestPageSide;
 constexpr int SmallestHalvedSide = 24;
 const std::string InterfaceGroup = "interface";
 

@@ -10,6 +10,8 @@
 #include <sstream>
 #include <thread>
 
+#include "engine/core/Files.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -135,9 +137,9 @@ Bitmap Rasteriser::Draw(SvgElement root, const SvgView& view, float resolution) 
     const std::string text = root.ToText();
 
     const fs::path cached = cacheDir_ / fmt::format("{:016x}", std::hash<std::string>()(text));
-    if (std::ifstream file{cached, std::ios::binary}) {
+    if (std::optional<Bitmap> known = Bitmap::Decode(ReadFile(cached).value_or(""))) {
         fs::last_write_time(cached, fs::file_time_type::clock::now());
-        return Bitmap::Decode((std::ostringstream() << file.rdbuf()).view());
+        return std::move(*known);
     }
     Bitmap bitmap = Rasterise(text);
     const fs::path draft = cacheDir_ / fmt::to_string(std::hash<std::thread::id>()(std::this_thread::get_id()));

@@ -55,13 +55,26 @@ std::vector<std::string> Atlas::NamesStartingWith(std::string_view prefix) const
     return names;
 }
 
+Bitmap Atlas::ReadPixels(const Sprite& sprite) const {
+    const glm::ivec2 corner(sprite.bottomLeft.x, sprite.topRight.y), size(glm::abs(sprite.topRight - sprite.bottomLeft));
+    return pages_[sprite.page].Read().Cropped({corner.x, corner.y, size.x, size.y});
+}
+
+Bitmap Atlas::Page::Read() const {
+    const std::string file = fmt::format("pages/{}.page", name);
+    std::optional<Bitmap> bitmap = Bitmap::Decode(ReadArt(file));
+    if (!bitmap || bitmap->width != width || bitmap->height != height)
+        throw std::runtime_error(fmt::format("the asset art/{} is malformed", file));
+    return std::move(*bitmap);
+}
+
 void Atlas::Load(RenderDevice& device, int index) {
     Page& page = pages_[index];
     page.lastFrame = frame_;
     if (device.HasPage(index)) return;
     while (LoadedBytes(device) + page.Bytes() > ByteBudget && UnloadOldest(device, 2)) {
     }
-    device.LoadPage(index, Bitmap::Decode(ReadArt(fmt::format("pages/{}.page", page.name))));
+    device.LoadPage(index, page.Read());
 }
 
 void Atlas::UnloadStalePages(RenderDevice& device) {

@@ -29,6 +29,8 @@ public:
     const Sprite* Find(std::string_view name) const;
     std::vector<std::string> NamesStartingWith(std::string_view prefix) const;
     Vec2 PageSize(int page) const { return {pages_[page].width, pages_[page].height}; }
+    // Slow: it reads the whole page.
+    Bitmap ReadPixels(const Sprite& sprite) const;
 
     void BeginFrame() { ++frame_; }
     // Makes sure that the device has the page, unloading the longest unseen ones to stay within the budget.
@@ -48,6 +50,7 @@ private:
         std::int64_t lastFrame = 0;
 
         std::size_t Bytes() const { return std::size_t(width) * height * 4; }
+        Bitmap Read() const;
     };
 
     // A row of the spare space, filled from the left.

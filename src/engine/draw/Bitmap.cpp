@@ -111,26 +111,23 @@ std::string Bitmap::Encode() const {
     return {reinterpret_cast<const char*>(words.data()), words.size() * 4};
 }
 
-Bitmap Bitmap::Decode(std::string_view data) {
-    const auto require = [](bool sound) {
-        if (!sound) throw std::runtime_error("damaged picture data");
-    };
+std::optional<Bitmap> Bitmap::Decode(std::string_view data) {
     const auto read = [&](std::uint32_t* target, std::size_t count) {
-        require(data.size() >= count * 4);
+        if (data.size() < count * 4) return false;
         std::memcpy(target, data.data(), count * 4);
         data.remove_prefix(count * 4);
+        return true;
     };
     std::uint32_t size[2];
-    read(size, 2);
-    require(size[0] <= LargestSide && size[1] <= LargestSide);
+    if (!read(size, 2) || size[0] > LargestSide || size[1] > LargestSide) return std::nullopt;
     Bitmap result{int(size[0]), int(size[1])};
     for (std::size_t done = 0; done < result.pixels.size();) {
         std::uint32_t header;
-        read(&header, 1);
+        if (!read(&header, 1)) return std::nullopt;
         const std::size_t count = header & ~RunFlag;
-        require(count > 0 && count <= result.pixels.size() - done);
         std::uint32_t* target = &result.pixels[done];
-        read(target, header & RunFlag ? 1 : count);
+        if (count == 0 || count > result.pixels.size() - done || !read(target, header & RunFlag ? 1 : count))
+            return std::nullopt;
         if (header & RunFlag) std::fill_n(target + 1, count - 1, *target);
         done += count;
     }

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,9 +32,9 @@ struct Bitmap {
     PixelBox VisibleBox() const;
     void Paste(const Bitmap& source, int x, int y);
 
-    // Run-length coding, which suits flat art and unpacks many times faster than PNG. Decode throws on damaged data.
+    // Run-length coding, which suits flat art and unpacks many times faster than PNG. Damaged data decodes to none.
     std::string Encode() const;
-    static Bitmap Decode(std::string_view data);
+    static std::optional<Bitmap> Decode(std::string_view data);
     // Drops the alpha. Throws when the file can't be written.
     void SavePng(const std::filesystem::path& file) const;
 

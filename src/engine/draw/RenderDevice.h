@@ -17,6 +17,7 @@ struct DeviceVertex {
 
 class RenderDevice {
 public:
+    static constexpr int LargestPageSide = 4096;
     // Bloom blurs by halving the frame until it is no wider than this many pixels.
     static constexpr int BloomWidth = 48;
 

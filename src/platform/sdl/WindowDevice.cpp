@@ -1,0 +1,156 @@
+#include "platform/sdl/WindowDevice.h"
+
+#include <SDL.h>
+
+#include <map>
+#include <stdexcept>
+
+#include "engine/draw/SoftwareDevice.h"
+
+namespace {
+
+SDL_BlendMode ColorBlend(SDL_BlendFactor source, SDL_BlendFactor target, SDL_BlendOperation operation = SDL_BLENDOPERATION_ADD) {
+    return SDL_ComposeCustomBlendMode(source, target, operation, source, target, operation);
+}
+
+const SDL_BlendMode Premultiplied = ColorBlend(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA);
+const SDL_BlendMode Lighten = ColorBlend(SDL_BLENDFACTOR_ONE_MINUS_DST_COLOR, SDL_BLENDFACTOR_ONE);
+const SDL_BlendMode Subtract = ColorBlend(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE, SDL_BLENDOPERATION_REV_SUBTRACT);
+
+class Texture {
+public:
+    // Makes a new one unless the present one has that size.
+    void Resize(SDL_Renderer* renderer, int newWidth, int newHeight, SDL_TextureAccess access,
+                Uint32 format = SDL_PIXELFORMAT_RGBA32) {
+        if (texture_ && width == newWidth && height == newHeight) return;
+        width = newWidth;
+        height = newHeight;
+        texture_.reset(SDL_CreateTexture(renderer, format, access, width, height));
+        if (!texture_) throw std::runtime_error(std::string("cannot make a texture: ") + SDL_GetError());
+        SDL_SetTextureScaleMode(*this, SDL_ScaleModeLinear);
+    }
+
+    void Update(int x, int y, const Bitmap& pixels) const {
+        const SDL_Rect box{x, y, pixels.width, pixels.height};
+        SDL_UpdateTexture(*this, &box, pixels.pixels.data(), pixels.width * 4);
+    }
+
+    operator SDL_Texture*() const { return texture_.get(); }
+
+    int width = 0, height = 0;
+
+private:
+    std::unique_ptr<SDL_Texture, void (*)(SDL_Texture*)> texture_{nullptr, SDL_DestroyTexture};
+};
+
+void ClearTo(SDL_Renderer* renderer, SDL_Texture* target) {
+    SDL_SetRenderTarget(renderer, target);
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    SDL_RenderClear(renderer);
+}
+
+void Present(SDL_Renderer* renderer, const Texture& frame) {
+    ClearTo(renderer, nullptr);
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(renderer, &width, &height);
+    const SDL_Rect place{(width - frame.width) / 2, (height - frame.height) / 2, frame.width, frame.height};
+    SDL_RenderCopy(renderer, frame, nullptr, &place);
+    SDL_RenderPresent(renderer);
+}
+
+class CardDevice : public RenderDevice {
+public:
+    explicit CardDevice(SDL_Renderer* renderer) : renderer_(renderer) {}
+
+    static bool WorksOn(SDL_Renderer* renderer) {
+        SDL_RendererInfo info{};
+        SDL_GetRendererInfo(renderer, &info);
+        return SDL_RenderTargetSupported(renderer) && info.max_texture_width >= LargestPageSide &&
+               std::ranges::all_of(std::array{Premultiplied, Lighten, Subtract},
+                                   [&](SDL_BlendMode mode) { return SDL_SetRenderDrawBlendMode(renderer, mode) == 0; });
+    }
+
+    void BeginFrame(int width, int height) override {
+        frame_.Resize(renderer_, width, height, SDL_TEXTUREACCESS_TARGET);
+        ClearTo(renderer_, frame_);
+    }
+
+    void DrawTriangles(int page, std::span<const DeviceVertex> vertices) override {
+        constexpr int Stride = sizeof(DeviceVertex);
+        const DeviceVertex& first = vertices.front();
+        SDL_RenderGeometryRaw(renderer_, pages_.at(page), &first.position.x, Stride,
+                              reinterpret_cast<const SDL_Color*>(first.color), Stride, &first.uv.x, Stride,
+                              int(vertices.size()), nullptr, 0, 0);
+    }
+
+    int Bloom(float threshold, float intensity) override {
+        const Texture* glow = &frame_;
+        int steps = 0;
+        do {
+            Texture& half = bloomSteps_[steps];
+            half.Resize(renderer_, (glow->width + 1) / 2, (glow->height + 1) / 2, SDL_TEXTUREACCESS_TARGET);
+            Copy(*glow, half, SDL_BLENDMODE_NONE, 1);
+            if (steps++ == 0) Darken(threshold);
+            glow = &half;
+        } while (glow->width > BloomWidth);
+        Copy(*glow, frame_, Lighten, intensity);
+        return steps + 2;
+    }
+
+    void EndFrame() override { Present(renderer_, frame_); }
+
+    bool HasPage(int page) const override { return pages_.contains(page); }
+
+    void LoadPage(int page, Bitmap pixels) override {
+        Texture texture;
+        texture.Resize(renderer_, pixels.width, pixels.height, SDL_TEXTUREACCESS_STATIC);
+        texture.Update(0, 0, pixels);
+        SDL_SetTextureBlendMode(texture, Premultiplied);
+        pages_[page] = std::move(texture);
+    }
+
+    void UpdatePage(int page, int x, int y, const Bitmap& pixels) override { pages_.at(page).Update(x, y, pixels); }
+    void UnloadPage(int page) override { pages_.erase(page); }
+
+private:
+    static Uint8 Level(float share) { return Nearest<Uint8>(share * 255); }
+
+    void Copy(SDL_Texture* source, SDL_Texture* target, SDL_BlendMode mode, float strength) {
+        SDL_SetRenderTarget(renderer_, target);
+        SDL_SetTextureBlendMode(source, mode);
+        SDL_SetTextureColorMod(source, Level(strength), Level(strength), Level(strength));
+        SDL_RenderCopy(renderer_, source, nullptr, nullptr);
+    }
+
+    void Darken(float amount) {
+        SDL_SetRenderDrawBlendMode(renderer_, Subtract);
+        SDL_SetRenderDrawColor(renderer_, Level(amount), Level(amount), Level(amount), 0);
+        SDL_RenderFillRect(renderer_, nullptr);
+    }
+
+    SDL_Renderer* renderer_;
+    Texture frame_;
+    std::map<int, Texture> pages_, bloomSteps_;
+};
+
+class MemoryDevice : public SoftwareDevice {
+public:
+    explicit MemoryDevice(SDL_Renderer* renderer) : renderer_(renderer) {}
+
+    void EndFrame() override {
+        shown_.Resize(renderer_, Frame().width, Frame().height, SDL_TEXTUREACCESS_STREAMING, SDL_PIXELFORMAT_XBGR8888);
+        shown_.Update(0, 0, Frame());
+        Present(renderer_, shown_);
+    }
+
+private:
+    SDL_Renderer* renderer_;
+    Texture shown_;
+};
+
+}  // namespace
+
+std::unique_ptr<RenderDevice> MakeWindowDevice(SDL_Renderer& renderer) {
+    if (CardDevice::WorksOn(&renderer)) return std::make_unique<CardDevice>(&renderer);
+    return std::make_unique<MemoryDevice>(&renderer);
+}
