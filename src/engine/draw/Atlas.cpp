@@ -56,7 +56,8 @@ std::vector<std::string> Atlas::NamesStartingWith(std::string_view prefix) const
 }
 
 Bitmap Atlas::ReadPixels(const Sprite& sprite) const {
-    const glm::ivec2 corner(sprite.bottomLeft.x, sprite.topRight.y), size(glm::abs(sprite.topRight - sprite.bottomLeft));
+    const glm::ivec2 corner(sprite.bottomLeft.x, sprite.topRight.y),
+        size(glm::abs(sprite.topRight - sprite.bottomLeft));
     return pages_[sprite.page].Read().Cropped({corner.x, corner.y, size.x, size.y});
 }
 

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "engine/core/Engine.h"
+#include "engine/draw/Bitmap.h"
 #include "engine/draw/RenderDevice.h"
 
 class Graphics : public Subsystem {

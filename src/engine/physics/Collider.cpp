@@ -31,7 +31,9 @@ struct Outline {
 };
 
 struct Contact {
-    bool SamePair(const Contact& other) const { return std::minmax({a.Get(), b.Get()}) == std::minmax({other.a.Get(), other.b.Get()}); }
+    bool SamePair(const Contact& other) const {
+        return std::minmax({a.Get(), b.Get()}) == std::minmax({other.a.Get(), other.b.Get()});
+    }
 
     Handle<Collider> a, b;
     Vec2 point, normal;

@@ -129,10 +129,12 @@ void Window::Handle(Engine& engine, const SDL_Event& event) {
         case SDL_TEXTINPUT: pointer.QueueText(event.text.text); break;
         case SDL_MOUSEMOTION: pointer.QueueMove(ToCanvas(engine, event.motion.x, event.motion.y)); break;
         case SDL_MOUSEBUTTONDOWN:
-            if (event.button.button == SDL_BUTTON_LEFT) pointer.QueuePress(ToCanvas(engine, event.button.x, event.button.y));
+            if (event.button.button == SDL_BUTTON_LEFT)
+                pointer.QueuePress(ToCanvas(engine, event.button.x, event.button.y));
             break;
         case SDL_MOUSEBUTTONUP:
-            if (event.button.button == SDL_BUTTON_LEFT) pointer.QueueRelease(ToCanvas(engine, event.button.x, event.button.y));
+            if (event.button.button == SDL_BUTTON_LEFT)
+                pointer.QueueRelease(ToCanvas(engine, event.button.x, event.button.y));
             break;
         case SDL_MOUSEWHEEL:
             pointer.QueueWheel(ToCanvas(engine, event.wheel.mouseX, event.wheel.mouseY), event.wheel.preciseY);

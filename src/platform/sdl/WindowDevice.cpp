@@ -9,7 +9,8 @@
 
 namespace {
 
-SDL_BlendMode ColorBlend(SDL_BlendFactor source, SDL_BlendFactor target, SDL_BlendOperation operation = SDL_BLENDOPERATION_ADD) {
+SDL_BlendMode ColorBlend(SDL_BlendFactor source, SDL_BlendFactor target,
+                         SDL_BlendOperation operation = SDL_BLENDOPERATION_ADD) {
     return SDL_ComposeCustomBlendMode(source, target, operation, source, target, operation);
 }
 

@@ -1,0 +1,131 @@
+#include <gtest/gtest.h>
+
+#include "engine/anim/Backdrop.h"
+#include "engine/draw/Atlas.h"
+#include "engine/draw/Camera.h"
+#include "engine/draw/Graphics.h"
+#include "engine/draw/Painter.h"
+#include "support/TestEngine.h"
+
+namespace {
+
+using Paint = std::function<void(Painter&)>;
+
+struct PaintedOverlay : Overlay {
+    explicit PaintedOverlay(Paint paint) : paint(std::move(paint)) {}
+    void DrawTree(Painter& painter) override { paint(painter); }
+    Paint paint;
+};
+
+struct Square : Drawable {
+    void Draw(Painter& painter) override { painter.Fill({-1, -1, 2, 2}, color); }
+};
+
+struct Drawing : testing::Test, TestEngine {
+    Drawing() { engine.screen.pixels = {270, 480}; }
+
+    int Draw(Paint paint) {
+        Root().AddChild("overlay").Add<PaintedOverlay>(std::move(paint));
+        return graphics.DrawFrame();
+    }
+
+    // As 0xRRGGBB.
+    int ColorAt(Vec2 canvasPoint) const {
+        const Bitmap& frame = graphics.Frame();
+        const glm::ivec2 pixel(canvasPoint * engine.screen.PixelsPerUnit());
+        return int(__builtin_bswap32(frame.Row(frame.height - 1 - pixel.y)[pixel.x]) >> 8);
+    }
+
+    Graphics& graphics = engine.Get<Graphics>();
+};
+
+TEST_F(Drawing, FillsClipsAndLightJoinTheBatchOfTheSprites) {
+    const int calls = Draw([](Painter& painter) {
+        painter.DrawSprite(Sprite::Get("icons/currency/gold"), {0, 1000, 128, 128}, Color::White);
+        painter.Fill({0, 0, 400, 400}, Color::Hex(0xff0000));
+        painter.ClipTo({200, 0, 400, 400});
+        painter.state.additive = 1;
+        painter.Fill({0, 0, 1000, 1000}, Color::Hex(0xff00ff));
+        painter.DrawSprite(Sprite::Get("portraits/mage"), {500, 300, 160, 160}, Color::White);
+    });
+    EXPECT_EQ(calls, 1);
+    EXPECT_NE(ColorAt({64, 1064}), 0);
+    EXPECT_EQ(ColorAt({100, 100}), 0xff0000);
+    EXPECT_EQ(ColorAt({300, 100}), 0xff00ff);
+    EXPECT_EQ(ColorAt({610, 100}), 0);
+}
+
+TEST_F(Drawing, ATurnedAndClippedShapeCoversEachPixelOnce) {
+    Draw([](Painter& painter) {
+        painter.state.transform = Affine::From({533.3f, 911.7f}, 31);
+        painter.Fill({-3000, -3000, 6000, 6000}, Color::White.WithAlpha(0.5f));
+    });
+    const std::vector<uint32_t>& pixels = graphics.Frame().pixels;
+    EXPECT_EQ(ColorAt({0, 0}), 0x808080);
+    EXPECT_EQ(std::ranges::count(pixels, pixels[0]), std::ssize(pixels));
+}
+
+TEST_F(Drawing, WhatWasDrawnSurvivesWhenTheRoomForImagesRunsOut) {
+    Draw([](Painter& painter) {
+        constexpr int Side = 1000;
+        const int generation = painter.ImageGeneration();
+        const auto add = [&](uint32_t pixel) {
+            const std::vector<uint32_t> pixels(Side * Side, pixel);
+            return painter.AddImage(Side, Side, reinterpret_cast<const uint8_t*>(pixels.data()), Side * 4);
+        };
+        painter.DrawSprite(add(0xff0000ff), {0, 0, 100, 100}, Color::White);
+        while (painter.ImageGeneration() == generation)
+            painter.DrawSprite(add(0xff00ff00), {100, 0, 100, 100}, Color::White);
+    });
+    EXPECT_EQ(ColorAt({50, 50}), 0xff0000);
+    EXPECT_EQ(ColorAt({150, 50}), 0x00ff00);
+}
+
+TEST_F(Drawing, TheWorldGoesByLayerAndThenLowerZInFront) {
+    Camera& camera = Root().AddChild("camera").Add<Camera>();
+    camera.Owner().SetX(10);
+    const auto add = [&](uint32_t rgb, float z) -> Square& {
+        Square& square = Root().AddChild("square").Add<Square>();
+        square.Owner().SetPosition(Vec3(12, 3, z));
+        square.color = Color::Hex(rgb);
+        return square;
+    };
+    const auto shown = [&] { return graphics.DrawFrame(), ColorAt({740, 1260}); };
+    add(0xff0000, -1);
+    Square& far = add(0x0000ff, 5);
+    EXPECT_EQ(shown(), 0xff0000);
+    far.layer = 1;
+    EXPECT_EQ(shown(), 0x0000ff);
+    far.SetActive(false);
+    EXPECT_EQ(shown(), 0xff0000);
+    camera.drawsWorld = false;
+    EXPECT_EQ(shown(), 0);
+
+    engine.screen.pixels = {1080, 2400};
+    EXPECT_EQ(camera.WorldToScreen({12, 3, 0}), Vec2(740, 1260)) << "a taller screen only adds sky";
+}
+
+TEST_F(Drawing, SceneryCoversTheViewEverywhereWithinTheTextureBudget) {
+    Camera& camera = Root().AddChild("camera").Add<Camera>();
+    camera.background = Color::Hex(0xff00ff);
+    for (const char* name : {"Forest", "SnakeMarsh", "SnowField", "Cave", "FireLake", "BloodPool"}) {
+        Backdrop& backdrop = Root().AddChild(name).Add<Backdrop>(name);
+        for (const float x : {-20.f, 240.f}) {
+            camera.Owner().SetX(x);
+            EXPECT_LE(graphics.DrawFrame(), 6) << name;
+            EXPECT_EQ(std::ranges::count(graphics.Frame().pixels, 0xffff00ff), 0) << name;
+        }
+        backdrop.SetActive(false);
+    }
+    EXPECT_LE(graphics.TextureBytes(), Atlas::ByteBudget);
+}
+
+TEST(Bitmap, SurvivesItsCodingAndRefusesDamagedData) {
+    Bitmap bitmap(4, 3);
+    bitmap.pixels = {1, 2, 2, 3, 3, 3, 3, 3, 0x80000000, 5, 5, 6};
+    const std::string coded = bitmap.Encode();
+    EXPECT_EQ(Bitmap::Decode(coded).value().pixels, bitmap.pixels);
+    for (size_t length = 0; length < coded.size(); ++length) EXPECT_FALSE(Bitmap::Decode(coded.substr(0, length)));
+}
+
+}  // namespace
