@@ -16,7 +16,8 @@ if(CCACHE)
 endif()
 find_program(MOLD mold)
 if(MOLD)
-  add_link_options(-fuse-ld=mold)
+  # Left to fork, it reports success while the program is still open for writing and cannot be run.
+  add_link_options(-fuse-ld=mold -Wl,--no-fork)
 endif()
 
 set(TOVRIN_COMMON_HEADERS

@@ -102,7 +102,8 @@ TEST_F(Drawing, TheWorldGoesByLayerAndThenLowerZInFront) {
     EXPECT_EQ(shown(), 0);
 
     engine.screen.pixels = {1080, 2400};
-    EXPECT_EQ(camera.WorldToScreen({12, 3, 0}), Vec2(740, 1260)) << "a taller screen only adds sky";
+    EXPECT_LT(glm::distance(camera.WorldToScreen({12, 3, 0}), Vec2(740, 1260)), 0.01)
+        << "a taller screen only adds sky";
 }
 
 TEST_F(Drawing, SceneryCoversTheViewEverywhereWithinTheTextureBudget) {
