@@ -7,6 +7,11 @@
 
 #include "engine/core/Math.h"
 
+// An amount times a factor, in single precision and cut to a whole number, as all of the battle's arithmetic is.
+inline int64_t Scaled(int64_t amount, float factor) {
+    return Cut(static_cast<float>(amount) * factor);
+}
+
 enum class BodyPoint { myHead, myBody, myFeet, targetHead, targetBody, targetFeet };
 
 struct AtkInfo {

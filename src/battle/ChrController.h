@@ -47,6 +47,8 @@ public:
     Vec3 PosFeetPoint() const { return Facing(posFeetPoint_); }
     // Where its head, body or feet are in the world.
     Vec3 PointAt(BodyPoint point) const;
+    Vec3 PosMuzzle() const { return Position() + Facing(posMuzzlePoint_) * SizeRate(); }
+    const std::vector<ChrController*>& Opponents() const;
     // Above 1 for a monster that was enlarged to be a boss.
     float SizeRate() const { return Owner().scale.y / OriLocalScale.y; }
 
@@ -137,7 +139,6 @@ private:
     void OnEventAnimationKey(const std::string& key);
 
     Vec3 Facing(Vec3 offset) const { return {IsLeft() ? -offset.x : offset.x, offset.y, offset.z}; }
-    bool HasOpponents() const;
     bool IsMidAction() const;
     void ResetReach();
     void TargetNearestEnemy();
@@ -146,6 +147,7 @@ private:
     void StepIdle();
     void PlayerAtkNormalDoubleShot();
     Task DoCC(float duration);
+    void Retire();
     Task RT_Withdraw();
     Task RT_RunOff();
 
@@ -157,7 +159,7 @@ private:
     void TallyOnDevilKing(const Hit& hit);
     void Survive(const Hit& hit);
     bool ExchangeMPForHP(const Hit& hit);
-    void Report(const Hit& hit, int64_t shown, int64_t realDmg);
+    void Report(const Hit& hit, int64_t realDmg);
     void FlashRed();
     void Bump();
 
@@ -166,3 +168,6 @@ private:
     int appearance_ = 0;
     int holds_ = 0;  // Stuns and knock-backs under way.
 };
+
+// Those of the fighters that stand strictly inside the area, last first. A copy, since a kill changes the battle's list.
+std::vector<ChrController*> FightersIn(const Rect& area, const std::vector<ChrController*>& fighters);

@@ -10,6 +10,7 @@
 
 #include "engine/core/Single.h"
 #include "playerdata/CryptValue.h"
+#include "playerdata/SceneLinks.h"
 
 class Animator;
 class Camera;
@@ -22,7 +23,7 @@ struct BloomEffect;
 struct CameraEffect;
 struct TableData_Stage;
 
-class InGameMgr : public Single<InGameMgr> {
+class InGameMgr : public Single<InGameMgr>, private GameSceneLink {
 public:
     enum class GameMode { Stage, StageLoop, DungeonBoss, DungeonGold, DungeonArtifact, DungeonDelvilKing };
 
@@ -35,6 +36,8 @@ public:
     };
 
     static constexpr std::string_view DevilKingId = "boss_devil_king";
+    // The first stage makes sure to drop it, and the soul tutorial equips it.
+    static constexpr std::string_view FirstSoulId = "skeleton";
 
     bool InStage() const { return NowGameMode == GameMode::Stage; }
     // Seconds that the boss of the stage, or the dungeon, allows; 0 where there is no limit.
@@ -57,12 +60,14 @@ public:
     void ResumeAllGameStop();
     void StopNowGame();
     void StopRTBuff();
+    // Stamps the moment for the offline reward, saves, and schedules its notification.
+    void RecordDeparture();
 
-    // Pools and backgrounds. An effect that doesn't exist is null and shows nothing.
+    // Pools and backgrounds.
     Object& GetChar_Pool(const std::string& id, bool isNew);
     void MovePool_Monster(ChrController& monster);
-    Object* GetPool_EffObj(const std::string& effect);
-    Object* AddEffectObj(const std::string& effect, Vec3 position, bool isLeft);
+    Object& GetPool_EffObj(const std::string& effect);
+    void AddEffectObj(const std::string& effect, Vec3 position, bool isLeft);
     void AddBulletObj(const AtkInfo& attack, ChrController* target, ChrController& shooter);
     void SetGameBG(const std::string& name);
     void HideAllGameBG();
@@ -128,6 +133,12 @@ private:
     void OnPause(bool paused) override;
     void StartGame_Invoke();
 
+    TimedBuffs ActiveBuffs() const override;
+    void CountKill() override;
+    void ShowGameAlert(const std::string& message, std::function<void()> onClose) override;
+    void CloseOfflineReward() override;
+    bool GiveUpArtifactDungeon() override;
+
     // Steps that all fights share
     Task PlayerIntroAct();
     float FightStartX() const;
@@ -147,9 +158,8 @@ private:
     Task RT_PlayerDeathEndGame(bool stageBoss);
     Task RT_WithdrawEnemies();
     Task RT_NowGameCleanUp();
-    Task RT_ClearFieldInTheDark();
+    Task RT_ClearFieldAtOnce();
     void RestorePlayer();
-    void PlayPortal(std::string_view state);
     Task MoveMobTrans_Pool(ChrController* monster);
 
     // Stages
@@ -163,7 +173,6 @@ private:
     Task RT_IntroBoss();
     Task RT_StageWon();
     Task RT_StageTimedOut(ChrController* boss);
-    Task ReTryStageBoss();
 
     // Dungeons
     void StartDungeon(std::string_view name, Task run);
@@ -174,11 +183,14 @@ private:
     Task RT_PlayDungeonBoss();
     Task RT_BossDungeonCleared();
     Task RT_PlayDungeonGold();
+    TaskOf<FightEnd> RT_FightGoldWaves();
+    Task RT_GoldDungeonCleared();
     void AddDunGoldMob();
     Task RT_PlayDungeonArtifact();
     TaskOf<bool> RT_FightArtifactBoss(float earnedRate);
     void GrantArtifact();
     Task RT_PlayDungeonDevilKing();
+    Task RT_FightDevilKing();
     Task RT_GiveupDungeon();
 
     // Buffs, and coming back to the app
@@ -186,7 +198,8 @@ private:
     Task RT_Buff();
     void TickBuffs();
     void EndBuffs();
-    Task RT_ResumeCheck();
+    Task RT_ResumeCheck(DateTime resumed);
+    void AbandonFight();
     Task RT_ResumeAllGameRestart();
 
     // Camera
@@ -194,8 +207,11 @@ private:
     void FitCamera();
     void SetSafeAreaCamAnchor();
     void PunchCamera(float seconds, int vibrato);
+    void ResetZoom();
     void ZoomIn(float holdSeconds, float returnSeconds);
     Task SkillCameraEffect();
+
+    bool artifactOwed_ = false;  // The running artifact dungeon has not paid yet.
 };
 
 inline InGameMgr& Battle() {

@@ -11,7 +11,7 @@
 
 #include "battle/InGameMgr.h"
 #include "engine/core/DateTime.h"
-#include "playerdata/PlayerData.h"
+#include "playerdata/AppDefines.h"
 
 class CtrGaugeChr;
 class Ctr_Bless;
