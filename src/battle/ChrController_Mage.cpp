@@ -4,7 +4,7 @@
 #include "battle/ChrController.h"
 #include "battle/InGameUiMgr.h"
 #include "engine/anim/Animator.h"
-#include "engine/ui/Children.h"
+#include "shell/widgets/Children.h"
 #include "playerdata/AppDataMgr.h"
 #include "tables/TableDataMgr.h"
 
@@ -38,7 +38,7 @@ void ChrController::SetPlayerUp_ShowUpEff() {
         Frame().ChangePlayerMP(Left_MP_Rate());
     }
     atkSpeed_ = AppData().GetNowPlayerAtk_Speed();
-    if (Object* effect = FreeChild(*TR_RootPlayerUpEff)) effect->SetActive(true);
+    if (Object* effect = FirstFreeChild(*TR_RootPlayerUpEff)) effect->SetActive(true);
 }
 
 void ChrController::ResetPlayerSetHP() {

@@ -1,8 +1,6 @@
 // The blessing popup: more gold, attack or recovery for a while, each for a rewarded ad.
 #pragma once
 
-#include <array>
-
 #include "battle/Boosts.h"
 #include "engine/core/Component.h"
 
@@ -23,12 +21,13 @@ private:
     struct Card {
         Object *adButton, *mark;
         Label* time;
+        const char* adReason;
 
         void ShowOn(bool on) const;
     };
 
-    void OnFirstRun() override;
-    void OnEnabled() override;
+    void OnCreated() override;
+    void OnEnabled() override { InitView(); }
 
     Card CardOf(Blessing blessing) const;
     void InitView();

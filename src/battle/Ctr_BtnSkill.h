@@ -5,12 +5,16 @@
 #include "engine/core/Component.h"
 #include "playerdata/PlayerData.h"
 
+class IconSet;
 class Image;
 class Label;
 struct TableData_Skill;
 
 class Ctr_BtnSkill : public Component {
 public:
+    // Skills whose `idx` is below this attack.
+    static constexpr int FirstBuffIdx = 100;
+
     // Null for an empty slot.
     const TableData_Skill* NowSkillData() const;
     // The player's record of the equipped skill; null when there is none.
@@ -32,7 +36,7 @@ public:
     // True when it cast.
     bool AutoSkillUse();
 
-    Object* TR_IconRoot = nullptr;  // One child for each skill, named by its id.
+    IconSet* TR_IconRoot = nullptr;
     Object *Obj_Locked = nullptr, *Obj_PanIconRoot = nullptr, *Obj_Ptc = nullptr, *Obj_Noti = nullptr;
     Label* lbl_MP = nullptr;
     Image *img_gauge = nullptr, *img_gaugeGlobal = nullptr;
@@ -40,11 +44,12 @@ public:
     int NowSlotIdx = -1;
 
 private:
-    void OnFirstRun() override;
-    void OnEnabled() override;
+    void OnCreated() override;
+    void OnEnabled() override { RefreshUI(); }
 
-    bool HoldsSkill() const { return !Obj_Locked->IsActive() && NowHaveInfo(); }
+    bool HoldsSkill() const { return NowHaveInfo() != nullptr; }
     int ManaCost() const;
+    void StartCooltime(float fill, float seconds);
     bool IsWorthCasting() const;
 };
 

@@ -73,6 +73,7 @@ public:
     void HideAllGameBG();
 
     // Camera
+    Vec2 ToScreen(Vec3 world) const;  // In canvas units.
     void HitCameraEffect();
     void HitAreaCameraEffect();
     void SetCarmeraSkillEffect();

@@ -81,3 +81,7 @@ Task InGameMgr::ActSlowVideo(float startScale, float returnSpeed) {
         SetTimeScale(std::min(1.f, TimeScale() + DeltaTime() * returnSpeed));
     }
 }
+
+Vec2 InGameMgr::ToScreen(Vec3 world) const {
+    return Cam().WorldToScreen(world);
+}

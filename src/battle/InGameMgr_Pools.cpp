@@ -4,7 +4,7 @@
 #include "battle/ObjAniEventMgr.h"
 #include "battle/Tutorials.h"
 #include "engine/anim/Animator.h"
-#include "engine/ui/Children.h"
+#include "shell/widgets/Children.h"
 #include "playerdata/AppDataMgr.h"
 
 namespace {
@@ -55,7 +55,7 @@ void InGameMgr::AddEffectObj(const std::string& effect, Vec3 position, bool isLe
 }
 
 void InGameMgr::AddBulletObj(const AtkInfo& attack, ChrController* target, ChrController& shooter) {
-    Object* shot = FreeChild(*Pool_Bullet);
+    Object* shot = FirstFreeChild(*Pool_Bullet);
     if (!shot) {
         shot = &Pool_Bullet->AddHiddenChild("bulletCtr");
         auto& projectile = shot->AddHiddenChild("projectile").Add<Animator>();

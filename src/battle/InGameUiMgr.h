@@ -186,6 +186,7 @@ private:
     Task RT_GetAPAct(Vec2 endPos, int cnt);
     Task RT_PlayFastAD();
 
+    CtrGaugeChr* GaugeOf(const ChrController& enemy) const;
     void DropMana(ChrController& chr);
     void DropGoldDungeonHit(ChrController& chr, int64_t realDmg);
     void DropBossDungeonHit(ChrController& chr, int64_t realDmg, float leftPer);
@@ -203,7 +204,7 @@ private:
     void RestoreBoosts();
     void RenewAdFreeBoosts();
     void ExpireBoosts();
-    void ShowFastPlay();
+    void EndFastPlay();
     void TopUpDailyKeys();
     void ShowTouchEffect();
     void OnBackKey();

@@ -1,0 +1,45 @@
+#include "battle/Boosts.h"
+
+#include <fmt/format.h>
+
+#include "battle/InGameMgr.h"
+#include "playerdata/AppDataMgr.h"
+#include "shell/localization/Localize.h"
+#include "tables/TableDataMgr.h"
+
+namespace {
+
+double SecondsLeft(const std::string& stamp) {
+    return Common().bless_time - UtcNow().SecondsSince(DateTime::ParseOrLongAgo(stamp));
+}
+
+}  // namespace
+
+std::string& StampOf(Blessing blessing) {
+    switch (blessing) {
+        case Blessing::Gold: return Player().LastViewAD_BlessGold;
+        case Blessing::Attack: return Player().LastViewAD_BlessATK;
+        default: return Player().LastViewAD_BlessCure;
+    }
+}
+
+bool& FlagOf(Blessing blessing) {
+    switch (blessing) {
+        case Blessing::Gold: return Battle().Bless_Gold;
+        case Blessing::Attack: return Battle().Bless_ATK;
+        default: return Battle().Bless_Cure;
+    }
+}
+
+bool IsBoostRunning(const std::string& stamp) {
+    return SecondsLeft(stamp) > 0;
+}
+
+std::string BoostTimeText(const std::string& stamp) {
+    return Player().IsAdFree() ? Localize("지속") : MinutesText(SecondsLeft(stamp));
+}
+
+std::string MinutesText(double seconds) {
+    const int64_t whole = Cut(seconds);
+    return fmt::format("{:02}:{:02}", whole / 60, whole % 60);
+}

@@ -1,0 +1,85 @@
+#include "battle/CtrGaugeChr.h"
+
+#include "battle/InGameMgr.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "shell/localization/Localize.h"
+
+int64_t CtrGaugeChr::NowHPMP() const {
+    if (!NowChr) return 0;
+    return isMP_Mode ? NowChr->MP() : NowChr->HP();
+}
+
+float CtrGaugeChr::NowRate_HPMP() const {
+    if (!NowChr) return 0;
+    return isMP_Mode ? NowChr->Left_MP_Rate() : NowChr->Left_HP_Rate();
+}
+
+void CtrGaugeChr::InitInfo(ChrController& chr, bool boss) {
+    NowChr = &chr;
+    isBoss = boss;
+    if (IsLive()) InitView();
+}
+
+void CtrGaugeChr::InitView() {
+    if (!NowChr) return ClearGauge();
+    if (isPlayer) {
+        tween::Fill(*img_gaugeFront, NowRate_HPMP(), 0.4f).OnComplete([this] { ShowValue(true); });
+        return;
+    }
+    ShowValue(isBoss);
+    nowAddY = RandomFloat(0.9f, 1.2f);
+    Owner().place.size = isBoss ? Vec2(150, 40) : Vec2(120, 28);
+    Follow();
+}
+
+void CtrGaugeChr::ShowValue(bool withLabel) {
+    tween::Kill(*img_gauge);
+    img_gauge->fill = img_gaugeFront->fill = NowRate_HPMP();
+    lbl_leftHp->SetText(AmountText(NowHPMP()));
+    lbl_leftHp->SetActive(withLabel);
+}
+
+void CtrGaugeChr::OnFrame() {
+    if (isPlayer) return;
+    if (!NowChr) return SetActive(false);
+    Follow();
+}
+
+void CtrGaugeChr::Follow() {
+    Owner().SetPosition(Battle().ToScreen(NowChr->PointAt(BodyPoint::myHead) + Vec3(0, nowAddY * NowChr->SizeRate(), 0)));
+}
+
+void CtrGaugeChr::SetInfo(float leftPer) {
+    const bool empty = leftPer <= 0;
+    tween::Kill(*img_gauge);
+    img_gaugeFront->fill = empty ? 0 : leftPer;
+    tween::Fill(*img_gauge, img_gaugeFront->fill, empty ? 0.2f : 0.3f).After(empty ? 0 : 0.1f);
+    lbl_leftHp->SetText(AmountText(empty ? 0 : NowHPMP()));
+    if (!isPlayer) Owner().MoveToFront();
+}
+
+void CtrGaugeChr::SetCure(float leftPer) {
+    if (!NowChr.IsAlive()) return;
+    img_gaugeFront->fill = leftPer;
+    lbl_leftHp->SetText(AmountText(NowHPMP()));
+}
+
+void CtrGaugeChr::SetHeal(int64_t cure) {
+    if (!lbl_heal) return;
+    lbl_heal->SetText(Localize("+{0}", AmountText(cure)));
+    if (lbl_heal->IsActive()) {
+        lbl_heal->SetActive(false);
+        CallLater("HealTextInvokeActive", 0.05f, [this] { lbl_heal->SetActive(true); });
+    } else {
+        lbl_heal->SetActive(true);
+    }
+    SetInfo(NowRate_HPMP());
+}
+
+void CtrGaugeChr::ClearGauge() {
+    tween::Kill(*img_gauge);
+    img_gauge->fill = img_gaugeFront->fill = 0;
+    lbl_leftHp->SetText("");
+}
