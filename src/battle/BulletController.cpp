@@ -38,13 +38,15 @@ void BulletController::SetInfo(const AtkInfo& atkInfo, ChrController* target, Ch
         endTime = std::max(endTime, delay);
         CallLater(name, delay, [this, phase] { (this->*phase)(); });
     };
-    if (!atkInfo.atkSFX.empty()) schedule("PlaySFX_AtkInvoke", atkInfo.DelayAtkSFX, &BulletController::PlaySFX_AtkInvoke);
+    if (!atkInfo.atkSFX.empty())
+        schedule("PlaySFX_AtkInvoke", atkInfo.DelayAtkSFX, &BulletController::PlaySFX_AtkInvoke);
     if (!atkInfo.atkEffObj.empty()) schedule("AtkEffInvoke", atkInfo.DelayAtkEff, &BulletController::AtkEffInvoke);
     if (!atkInfo.projectile.empty()) schedule("Launch", atkInfo.projectileDelay, &BulletController::LaunchProjectile);
     if (!atkInfo.hitSFX.empty() && atkInfo.DelayHitSFX > AtkInfo::NoDelay) {
         schedule("PlaySFX_HitInvoke", atkInfo.DelayHitSFX, &BulletController::PlaySFX_HitInvoke);
     }
-    if (atkInfo.DelayHit > AtkInfo::NoDelay) schedule("AtkHitInvoke", atkInfo.DelayHit, &BulletController::AtkHitInvoke);
+    if (atkInfo.DelayHit > AtkInfo::NoDelay)
+        schedule("AtkHitInvoke", atkInfo.DelayHit, &BulletController::AtkHitInvoke);
     CallLater("BulletDisable", endTime + Afterlife, [this] { SetActive(false); });
 }
 

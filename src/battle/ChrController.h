@@ -169,5 +169,6 @@ private:
     int holds_ = 0;  // Stuns and knock-backs under way.
 };
 
-// Those of the fighters that stand strictly inside the area, last first. A copy, since a kill changes the battle's list.
+// Those of the fighters that stand strictly inside the area, last first. A copy, since a kill changes the battle's
+// list.
 std::vector<ChrController*> FightersIn(const Rect& area, const std::vector<ChrController*>& fighters);

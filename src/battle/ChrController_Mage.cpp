@@ -4,8 +4,8 @@
 #include "battle/ChrController.h"
 #include "battle/InGameUiMgr.h"
 #include "engine/anim/Animator.h"
-#include "shell/widgets/Children.h"
 #include "playerdata/AppDataMgr.h"
+#include "shell/widgets/Children.h"
 #include "tables/TableDataMgr.h"
 
 void ChrController::SetCure(int64_t cure, bool isHeal) {

@@ -48,7 +48,8 @@ void CtrGaugeChr::OnFrame() {
 }
 
 void CtrGaugeChr::Follow() {
-    Owner().SetPosition(Battle().ToScreen(NowChr->PointAt(BodyPoint::myHead) + Vec3(0, nowAddY * NowChr->SizeRate(), 0)));
+    Owner().SetPosition(
+        Battle().ToScreen(NowChr->PointAt(BodyPoint::myHead) + Vec3(0, nowAddY * NowChr->SizeRate(), 0)));
 }
 
 void CtrGaugeChr::SetInfo(float leftPer) {

@@ -4,8 +4,8 @@
 #include "battle/ObjAniEventMgr.h"
 #include "battle/Tutorials.h"
 #include "engine/anim/Animator.h"
-#include "shell/widgets/Children.h"
 #include "playerdata/AppDataMgr.h"
+#include "shell/widgets/Children.h"
 
 namespace {
 

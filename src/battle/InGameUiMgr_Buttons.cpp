@@ -38,7 +38,8 @@ void InGameUiMgr::OnClickMenuTab(int idx) {
     if (idx == ShopTab && Obj_LockMenuShop->IsActive()) {
         return ShowToast(UnlockText(Common().list_unlock_skill_slot.at(1)));
     }
-    if (idx == DungeonTab && Obj_LockMenuDungeon->IsActive()) return ShowToast(UnlockText(Common().unlock_dungeon_gold));
+    if (idx == DungeonTab && Obj_LockMenuDungeon->IsActive())
+        return ShowToast(UnlockText(Common().unlock_dungeon_gold));
     if (idx != StatusTab && !IsComplete(Tutorial::Upgrade)) return;
 
     SelectMenuTab(idx);
@@ -72,9 +73,10 @@ void InGameUiMgr::BtnClick_Rank() {
     if (Obj_LockRank->IsActive()) return ShowToast(NamedUnlockText(Localize("[랭킹]"), Common().unlock_rank));
     if (!Device::Current().online) return DialogCtr->ShowAlert(Localize("인터넷 연결 후 시도해 주세요."));
     if (Preferences().GetInt(AppDefines::constPrefKeys::Login) != 0) return Obj_PopRank->SetActive(true);
-    DialogCtr->ShowConfirm(Localize("랭킹은 계정연동이 필요합니다.\n로그인하러 설정으로 이동할까요?"), [this](bool yes) {
-        if (yes) Obj_PopSetting->SetActive(true);
-    });
+    DialogCtr->ShowConfirm(Localize("랭킹은 계정연동이 필요합니다.\n로그인하러 설정으로 이동할까요?"),
+                           [this](bool yes) {
+                               if (yes) Obj_PopSetting->SetActive(true);
+                           });
 }
 
 void InGameUiMgr::BtnClick_Tower() {

@@ -13,9 +13,9 @@
 
 namespace {
 
-constexpr std::array AttackShouts{"MAGIC DART!", "ICE THORN!",   "GROUND SPIKE!", "FIRE BOOM!",    "ICE LANCE!",
-                                  "FIRE BALL!",  "COLD WIND!",   "DIVINE ARROW!", "LIGHTNING!",    "FIRE WALL!",
-                                  "CYCLONE!",    "METEO!",       "SPEAR STORM!",  "THUNDER STORM", "FIRE STROM"};
+constexpr std::array AttackShouts{"MAGIC DART!", "ICE THORN!", "GROUND SPIKE!", "FIRE BOOM!",    "ICE LANCE!",
+                                  "FIRE BALL!",  "COLD WIND!", "DIVINE ARROW!", "LIGHTNING!",    "FIRE WALL!",
+                                  "CYCLONE!",    "METEO!",     "SPEAR STORM!",  "THUNDER STORM", "FIRE STROM"};
 constexpr int FirstGrandSkill = 11;  // From here on the camera joins in.
 constexpr float BuffSeconds = 10;
 
