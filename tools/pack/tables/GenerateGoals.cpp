@@ -60,7 +60,8 @@ private:
     void Add(const QuestPattern& pattern, int stage, const std::string& place) {
         if (UnlockStage(design_, pattern.unlock) > lastGoal_["stage_clear"]) return;
         const int goal = Goal(pattern, stage);
-        if (!CountsAfresh(pattern.type) && goal <= lastGoal_[pattern.type]) return;
+        const int startingLevel = UpgradeOfQuest(design_, pattern.type) ? 1 : 0;
+        if (!CountsAfresh(pattern.type) && goal <= std::max(lastGoal_[pattern.type], startingLevel)) return;
         lastGoal_[pattern.type] = goal;
         const int gems = RoundFigure(design_.curves["quest_gems"](stage) / 10) * 10;
         design_.quests.Add(

@@ -1,0 +1,68 @@
+#include <gmock/gmock.h>
+
+#include "engine/core/Files.h"
+#include "pack/tables/Design.h"
+#include "pack/texts/Translations.h"
+#include "support/TempDir.h"
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+TEST(PackTables, CurvesAreStraightOnLogPaperAndLevelBeyondTheirEnds) {
+    const Curve square = Curve::Parse({"2:4", "10:100"});
+    EXPECT_EQ(square.Int(5), 25);
+    EXPECT_EQ(square.Int(1), 4);
+    EXPECT_EQ(square.Int(50), 100);
+    EXPECT_EQ(square.Inverse().Int(49), 7);
+    EXPECT_EQ(Curve::Parse({"10:0", "20:8"}).Int(15), 4);
+    EXPECT_THROW(Curve::Parse({"2:1", "2:3"}), TableError);
+    EXPECT_THROW(Curve::Parse({"3e9"}).Int(), TableError);
+}
+
+// Each case replaces the line that begins with its first cell, in a copy of the real tables.
+TEST(PackTables, AFaultySourceIsNamed) {
+    struct Case {
+        const char* file;
+        std::string line;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"mob.tsv", "skeleton\t해골\tone", "grade: \"one\" is not"},
+        {"book.tsv", "book_01\tskill\t책\tdart,nothing\tjewel\t1\t1\t1", "nothing cannot be owned"},
+        {"common.tsv", "gacha_rate2\t50\t40\t0\t0\t0\t0\t0", "add up to 90"},
+        {"robe.tsv", "4\tdef\t{0}\t0,0,0,1,2,3,99", "at its maximum, def is"},
+        {"curves.tsv", "evasion\t10:0\t100:50", "evasion outruns"},
+        {"curves.tsv", "vault_gold_factor\t1e6", "32 bits"},
+        {"quests.tsv", "dun_devilking_start\tquest_entries\t1\t1\t0\t\t{0}", "may still be locked"},
+    };
+    for (const Case& test : cases) {
+        const TempDir tables;
+        std::filesystem::copy(TOVRIN_SOURCE_DIR "/content/tables", tables.Path());
+        std::string text = ReadFile(tables / test.file).value();
+        const size_t start = text.find('\n' + test.line.substr(0, test.line.find('\t') + 1)) + 1;
+        WriteFileAtomically(tables / test.file, text.replace(start, text.find('\n', start) - start, test.line));
+        EXPECT_THAT([&] { LoadDesign(tables.Path()); }, ThrowsMessage<TableError>(HasSubstr(test.message)));
+    }
+}
+
+TEST(PackTexts, FindsWhatIsMissingOrMistranslated) {
+    const TempDir project;
+    WriteFileAtomically(project / "locale/a.tsv",
+                        "하나\\n둘 {0}\tone {0}\t{0}\n"
+                        "값 {0}\tvalue {1}\t{0}\n"
+                        "<color=#FFF>색</color>\t<color=#000>hue</color>\t<color=#FFF>色</color>\n"
+                        "<말>\t<word>\t<語>\n"
+                        "<말>\tagain\tまた\n"
+                        "짧음\tshort\n");
+    WriteFileAtomically(project / "code.cpp", R"code(f('"', 1'000, "하나\n" /* "주석" */ // "주석"
+        "둘 {0}");
+        g(R"x(날 "것")x", " <말> ");)code");
+    WriteFileAtomically(project / "table.tsv", "# 주석\nid\t없음\n");
+
+    Translations translations(project / "locale");
+    translations.CheckCoverage(project.Path());
+    EXPECT_THAT(translations.faults, ElementsAre(HasSubstr("a.tsv:2"), HasSubstr("a.tsv:3"), HasSubstr("a.tsv:6"),
+                                                 HasSubstr("code.cpp:3: content/locale has no row for \"날 \"것\"\""), HasSubstr("table.tsv:2")));
+    EXPECT_THAT(translations.duplicates, ElementsAre(HasSubstr("a.tsv:5")));
+}
