@@ -21,6 +21,7 @@ tovrin_sources(unit_sources tests)
 list(FILTER unit_sources EXCLUDE REGEX "/tests/(game|support)/")
 tovrin_tests(unit_tests ${unit_sources})
 target_link_libraries(unit_tests PRIVATE packer PkgConfig::HTTPLIB)
+target_compile_definitions(unit_tests PRIVATE TOVRIN_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
 
 tovrin_sources(game_sources tests/game)
 tovrin_tests(game_tests ${game_sources})

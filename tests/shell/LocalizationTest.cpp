@@ -51,7 +51,8 @@ TEST(Localization, OnlyANewerReadableFileReplacesThePackagedTexts) {
     const auto file = [](const char* version) {
         return fields::ToJson(LocalizedDataList{"", version, {{"합성", "first"}, {"합성", "second"}}});
     };
-    const std::pair<std::string, const char*> cases[] = {{file("1.0.10"), "first"}, {file("1.0.0"), "합성"}, {file("x"), "합성"}, {"{", "합성"}};
+    const std::pair<std::string, const char*> cases[] = {
+        {file("1.0.10"), "first"}, {file("1.0.0"), "합성"}, {file("x"), "합성"}, {"{", "합성"}};
     for (const auto& [contents, expected] : cases) {
         TestEngine game;
         WriteFileAtomically(LocalizedManager::OverridePath(), contents);

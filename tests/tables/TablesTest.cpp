@@ -36,7 +36,8 @@ TEST(TableReader, NamesTheRowAndFieldAtFault) {
                                                          {R"([{"idx":3000000000}])", "row 0: idx"},
                                                          {R"([{},{"eff":"1,,2"}])", "row 1: eff"}};
     for (const auto& [json, message] : cases) {
-        EXPECT_THAT([json = json] { GetTableData(json, &TableData_Robe::SetList); }, ThrowsMessage<TableError>(HasSubstr(message)));
+        EXPECT_THAT([json = json] { GetTableData(json, &TableData_Robe::SetList); },
+                    ThrowsMessage<TableError>(HasSubstr(message)));
     }
 }
 
@@ -51,17 +52,22 @@ TEST(CommonData, StretchesListsAndCountsCopies) {
     EXPECT_THAT(data.list_soul_have_max, ElementsAre());
     EXPECT_EQ(data.dungeon_time_gold, 11);
     EXPECT_EQ(data.dungeon_time_boss, 22);
-    const std::pair<int, int> levels[] = {{4, 1}, {5, 2}, {10, 2}, {11, 3}, {17, 3}, {18, 4}, {25, 4}, {26, 5}, {999, 5}};
+    const std::pair<int, int> levels[] = {{4, 1},  {5, 2},  {10, 2}, {11, 3}, {17, 3},
+                                          {18, 4}, {25, 4}, {26, 5}, {999, 5}};
     for (const auto& [copies, level] : levels) EXPECT_EQ(data.SkillLevelFor(copies, 1), level) << copies;
 
-    EXPECT_THAT([] { CommonData::FromRows({{"unlock_orb", "1"}}); }, ThrowsMessage<TableError>(HasSubstr("unlock_orb: val2")));
+    EXPECT_THAT(
+        [] {
+            CommonData::FromRows({{"unlock_orb", "1"}});
+        },
+        ThrowsMessage<TableError>(HasSubstr("unlock_orb: val2")));
     EXPECT_THAT([] { CommonData::FromRows({{"gacha_rate8"}}); }, ThrowsMessage<TableError>(HasSubstr("gacha_rate8")));
 }
 
 TEST(NumberText, AmountsKeepThreeDigitsUnrounded) {
-    const std::pair<int64_t, const char*> cases[] = {{0, "0"},         {999, "999"},       {-5000, "-5000"}, {1000, "1.00a"},
-                                                     {1999, "1.99a"},  {99999, "99.9a"},   {999999, "999a"}, {1234567, "1.23b"},
-                                                     {INT64_MAX, "9.22f"}};
+    const std::pair<int64_t, const char*> cases[] = {{0, "0"},         {999, "999"},       {-5000, "-5000"},
+                                                     {1000, "1.00a"},  {1999, "1.99a"},    {99999, "99.9a"},
+                                                     {999999, "999a"}, {1234567, "1.23b"}, {INT64_MAX, "9.22f"}};
     for (const auto& [amount, text] : cases) EXPECT_EQ(AmountText(amount), text);
     EXPECT_EQ(TableDataMgr::Get3NumDisplyString(1234, true), "1.23A");
     EXPECT_EQ(TenthsText(12.38f), "12.3");
@@ -77,7 +83,8 @@ TEST(TableDataMgr, ThePackagedTablesAnswerTheLookups) {
     EXPECT_EQ(Tables().StageRow(99999).stage, 3600);
 
     LocalizedManager::Instance().ChangeGameLanguage(Language::English);
-    const std::pair<int, const char*> names[] = {{200, "200"}, {201, "Normal 1"}, {400, "Normal 200"}, {401, "Hard 1"}, {3401, "Unknown 1"}};
+    const std::pair<int, const char*> names[] = {
+        {200, "200"}, {201, "Normal 1"}, {400, "Normal 200"}, {401, "Hard 1"}, {3401, "Unknown 1"}};
     for (const auto& [stage, name] : names) EXPECT_EQ(Tables().GetStageName(stage), name);
 
     Player().List_Mob.emplace_back().id = "skeleton";
@@ -94,7 +101,8 @@ TEST(TableDataMgr, ABrokenAssetIsNamed) {
     WriteFileAtomically(assets / "Data/TD_Stage", "not a cipher text");
     EXPECT_THAT(load, ThrowsMessage<TableError>(HasSubstr("Data/TD_Stage: the asset does not decipher")));
 
-    WriteFileAtomically(assets / "Data/TD_Stage", cipher::Encrypt(R"([{},{"hp":"much"}])", BuildSettings::Get().table_key));
+    WriteFileAtomically(assets / "Data/TD_Stage",
+                        cipher::Encrypt(R"([{},{"hp":"much"}])", BuildSettings::Get().table_key));
     EXPECT_THAT(load, ThrowsMessage<TableError>(HasSubstr("Data/TD_Stage: row 1: hp")));
     EXPECT_FALSE(Tables().LoadComplete);
 }
