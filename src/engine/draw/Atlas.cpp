@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr int StaleFrames = 1800;
+constexpr int StaleFrames = 600;
 constexpr int ShelfHeightStep = 8;
 
 }  // namespace
@@ -73,6 +73,7 @@ void Atlas::Load(RenderDevice& device, int index) {
     Page& page = pages_[index];
     page.lastFrame = frame_;
     if (device.HasPage(index)) return;
+    UnloadStalePages(device);
     while (LoadedBytes(device) + page.Bytes() > ByteBudget && UnloadOldest(device, 2)) {
     }
     device.LoadPage(index, page.Read());

@@ -22,7 +22,7 @@ public:
     // The interface's page ends in this many empty rows, for pictures made at run time.
     static constexpr int InterfacePage = 0;
     static constexpr int SpareRows = 1024;
-    static constexpr std::size_t ByteBudget = 176 << 20;
+    static constexpr std::size_t ByteBudget = 128 << 20;
 
     Atlas();
 

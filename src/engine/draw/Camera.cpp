@@ -16,7 +16,7 @@ std::vector<Camera*>& Cameras() {
 // A ring that darkens outwards, from a clear oval to beyond the corners.
 void DrawVignette(Painter& painter, const Rect& area, float intensity) {
     constexpr int Segments = 32;
-    constexpr float Inner = 0.3f, Outer = 0.72f;
+    constexpr float Inner = 0.36f, Outer = 0.72f;
     const Color dark = Color::Hex(0x0b0418, std::min(1.f, intensity * 1.5f));
     const auto corner = [&](int segment, float radius, Color color) {
         const float angle = 2 * Pi * (segment % Segments) / Segments;

@@ -43,11 +43,20 @@ inline Wide Sample(const Bitmap& page, int x, int y) {
                y & 255);
 }
 
-void Blend(std::uint32_t& target, Wide source) {
+inline void Blend(std::uint32_t& target, Wide source) {
     const unsigned alpha = Channel(source, 3);
+    if (alpha == 255) {
+        target = Narrow(source);
+        return;
+    }
     const Wide sum = source + Mix(Widen(target), 0, alpha + (alpha >> 7));
     const Wide overflow = sum >> 8 & LaneOnes;
     target = Narrow((sum | overflow * 0xff) & LaneMask);
+}
+
+void FillSpan(std::uint32_t* begin, std::uint32_t* end, Wide color) {
+    if (Channel(color, 3) == 255) return std::fill(begin, end, Narrow(color));
+    std::for_each(begin, end, [color](std::uint32_t& target) { Blend(target, color); });
 }
 
 // A value that varies linearly over a triangle.
@@ -85,6 +94,8 @@ public:
     void ShadeSpan(std::uint32_t* row, int y, int left, int right) const {
         const float u = u_.At(left, y), v = v_.At(left, y);
         std::array<unsigned, 4> tint = TintAt(left, y);
+        if (!graded_ && u_.slope.x == 0 && v_.slope.x == 0)
+            return FillSpan(row + left, row + right, Tinted(Sample(page_, int(u), int(v)), tint));
         for (int x = left; x < right; ++x) {
             const float step = float(x - left);
             Wide texel = Sample(page_, int(u + u_.slope.x * step), int(v + v_.slope.x * step));
