@@ -6,6 +6,7 @@
 #include "engine/draw/SpriteRenderer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "platform/Device.h"
 
 namespace {
 
@@ -51,6 +52,10 @@ void LocalizedSelectLanguage::BtnClick_Language(int idx) {
         return LogError("BtnClick_Language index {0} is null! Img_BgLanguage length = {1}", idx, Img_BgLanguage.size());
     }
     if (Img_BgLanguage[idx].language != CurrentLanguage()) Mark(Img_BgLanguage[idx].language);
+}
+
+void LocalizedSelectLanguage::RestartAppForAOS() {
+    if (Device::Current().IsAndroid()) Device::Current().Relaunch();
 }
 
 void LocalizedSelectLanguage::Mark(Language language) {

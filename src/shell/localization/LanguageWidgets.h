@@ -38,6 +38,7 @@ public:
     };
 
     void BtnClick_Language(int idx);
+    static void RestartAppForAOS();
 
     std::vector<LocalizedImageInfo> Img_BgLanguage;
     Label* lbl_SelectLang = nullptr;

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "engine/core/Object.h"
+#include "shell/localization/LocalizeUIText.h"
 
 // An index or name that no child has hides them all.
 void ShowOnlyChild(Object& parent, int index);
@@ -18,7 +19,7 @@ void FillPool(Object& pool, int count, const Template& make);
 // The Row of child `index` of a list's content. Children up to that one are made from the template if missing.
 template <class Row>
 Row& RowAt(Object& content, int index, const Template& make) {
-    while (content.ChildCount() <= index) content.Instantiate(make);
+    while (content.ChildCount() <= index) LocalizeLabelsBelow(content.Instantiate(make));
     return content.Child(index).Get<Row>();
 }
 
