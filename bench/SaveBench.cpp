@@ -1,0 +1,50 @@
+// Every kill saves, and every shot asks for the attack, so both must stay cheap for a player who owns everything.
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+
+#include "engine/core/Files.h"
+#include "engine/data/Cipher.h"
+#include "support/TestPlayer.h"
+#include "tables/BuildSettings.h"
+
+namespace {
+
+template <class Work>
+double SecondsOf(Work work) {
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// The save and the bare encrypt, write and rename of the same bytes take turns, so that both meet the same machine.
+void SaveLateGamePlayer(benchmark::State& state) {
+    TestPlayer install;
+    install.OwnEverything();
+    const std::string json = Player().ToJson();
+    const std::string& key = BuildSettings::Get().save_key;
+    const std::filesystem::path file = install.SavePath();
+
+    double bare = 0;
+    double whole = 0;
+    for (auto _ : state) {
+        bare += SecondsOf([&] { WriteFileAtomically(file, cipher::Encrypt(json, key)); });
+        const double save = SecondsOf([] { AppData().SavePlayerData(); });
+        state.SetIterationTime(save);
+        whole += save;
+    }
+    state.counters["bytes"] = static_cast<double>(json.size());
+    state.counters["times_bare"] = whole / bare;
+    if (whole > 2 * bare) state.SkipWithError("A save costs more than twice the bare encrypt, write and rename");
+}
+BENCHMARK(SaveLateGamePlayer)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+void LateGameAttack(benchmark::State& state) {
+    TestPlayer install;
+    install.OwnEverything();
+    for (auto _ : state) benchmark::DoNotOptimize(AppData().GetNowPlayerBaseATK(true));
+}
+BENCHMARK(LateGameAttack)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
