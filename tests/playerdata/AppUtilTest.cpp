@@ -44,10 +44,9 @@ TEST(AppUtil, TextFilesAreUtf16AndGiveTheirFirstLine) {
 }
 
 TEST(AppUtil, ShortensAmountsAndTexts) {
-    const std::pair<int64_t, const char*> amounts[] = {{999, "999"},       {-999, "-999"},     {1000, "1K"},
-                                                       {1234, "1.23K"},    {1050, "1.05K"},    {1200, "1.2K"},
-                                                       {12'090, "12K"},    {123'999, "123K"},  {12'300'000'000, "12.3B"},
-                                                       {INT64_MIN, "-9.22K"}};
+    const std::pair<int64_t, const char*> amounts[] = {
+        {999, "999"},   {-999, "-999"},  {1000, "1K"},      {1234, "1.23K"},           {1050, "1.05K"},
+        {1200, "1.2K"}, {12'090, "12K"}, {123'999, "123K"}, {12'300'000'000, "12.3B"}, {INT64_MIN, "-9.22K"}};
     for (const auto& [amount, text] : amounts) EXPECT_EQ(AppUtil::GetDisplayGold(amount, true), text);
     EXPECT_EQ(AppUtil::GetDisplayGold(-5'400'000, false), "-5M");
 

@@ -18,29 +18,28 @@ struct Economy : testing::Test {
 };
 
 TEST_F(Economy, EveryChangeIsInTheFileWhenItReturns) {
-    const std::function<void()> changes[] = {
-        [&] { data.ChangePlayerGetGold(1500, ""); },
-        [&] { data.ChangePlayerUpgrade(5, 1000, "atk", ""); },
-        [&] { data.ChangePlayerGetGem(9, ""); },
-        [&] { data.ChangePlayerUseGem(2, ""); },
-        [&] { data.ChangePlayerGetStone(8, ""); },
-        [&] { data.ChangePlayerUseStone(3, ""); },
-        [&] { data.ChangePlayerGetKey(4, ""); },
-        [&] { data.ChangePlayerUseKey(1, ""); },
-        [&] { data.ChangePlayerAP(7, false, ""); },
-        [&] { data.ChangePlayerAP(5, true, ""); },
-        [&] { data.ChangePlayerGetNoAds(); },
-        [&] { data.ChangePlayerGetSoul(3, "wolf", ""); },
-        [&] { data.ChangePlayerUpSoul(2, "wolf", ""); },
-        [&] { data.ChangePlayerUpSkill(4, "heal", ""); },
-        [&] { data.SetDefaultAbility(1); },
-        [&] { data.SetNowGachaAbility(1, 3, ""); },
-        [&] { data.SetPlayerGachaOrb(2, 1, ""); },
-        [&] { data.ChangeGetStaff("w002", ""); },
-        [&] { data.ChangeRobeEnchantSuccess(); },
-        [&] { data.ChangeRobeEnchantBreak(); },
-        [&] { data.AddKillMobCount(); },
-        [&] { data.AddTutoComplete(3); }};
+    const std::function<void()> changes[] = {[&] { data.ChangePlayerGetGold(1500, ""); },
+                                             [&] { data.ChangePlayerUpgrade(5, 1000, "atk", ""); },
+                                             [&] { data.ChangePlayerGetGem(9, ""); },
+                                             [&] { data.ChangePlayerUseGem(2, ""); },
+                                             [&] { data.ChangePlayerGetStone(8, ""); },
+                                             [&] { data.ChangePlayerUseStone(3, ""); },
+                                             [&] { data.ChangePlayerGetKey(4, ""); },
+                                             [&] { data.ChangePlayerUseKey(1, ""); },
+                                             [&] { data.ChangePlayerAP(7, false, ""); },
+                                             [&] { data.ChangePlayerAP(5, true, ""); },
+                                             [&] { data.ChangePlayerGetNoAds(); },
+                                             [&] { data.ChangePlayerGetSoul(3, "wolf", ""); },
+                                             [&] { data.ChangePlayerUpSoul(2, "wolf", ""); },
+                                             [&] { data.ChangePlayerUpSkill(4, "heal", ""); },
+                                             [&] { data.SetDefaultAbility(1); },
+                                             [&] { data.SetNowGachaAbility(1, 3, ""); },
+                                             [&] { data.SetPlayerGachaOrb(2, 1, ""); },
+                                             [&] { data.ChangeGetStaff("w002", ""); },
+                                             [&] { data.ChangeRobeEnchantSuccess(); },
+                                             [&] { data.ChangeRobeEnchantBreak(); },
+                                             [&] { data.AddKillMobCount(); },
+                                             [&] { data.AddTutoComplete(3); }};
     for (const auto& change : changes) {
         const std::string before = player.ToJson();
         change();
@@ -50,7 +49,8 @@ TEST_F(Economy, EveryChangeIsInTheFileWhenItReturns) {
                          player.AP.Number()),
               std::tuple(500, 7, 5, 3, 2));
     EXPECT_EQ(fields::ToJson(player.List_Upgrade[0]), R"({"id":"atk","lv":{"ck":5},"pay_acc":{"ck":1000}})");
-    EXPECT_EQ(fields::ToJson(player.List_Mob), R"([{"id":"wolf","lv":{"ck":2},"have_acc":{"ck":3},"lv_pro":{"ck":0}}])");
+    EXPECT_EQ(fields::ToJson(player.List_Mob),
+              R"([{"id":"wolf","lv":{"ck":2},"have_acc":{"ck":3},"lv_pro":{"ck":0}}])");
     EXPECT_EQ(player.List_Slot_Ability2[2].id, "ab_003");
     EXPECT_EQ(player.List_Slot_Ability2[2].val.Number(), Tables().FindAbility("ab_003")->min);
     EXPECT_EQ(player.Orb3.id, "260105090002");

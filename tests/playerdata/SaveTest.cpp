@@ -4,7 +4,6 @@
 
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
-#include "engine/core/Prefs.h"
 #include "playerdata/AppUtil.h"
 #include "support/TestPlayer.h"
 #include "tables/BuildSettings.h"
@@ -26,13 +25,14 @@ struct Save : testing::Test {
 std::string DecryptWithOpenssl(const std::filesystem::path& file, const std::string& keyText) {
     const TempDir folder;
     const std::string key = fmt::format("{:02x}", fmt::join(keyText.substr(0, 16), ""));
-    const std::string command = fmt::format("openssl enc -d -aes-128-cbc -a -A -K {0} -iv {0} -in '{1}' -out '{2}'", key,
-                                            file.string(), (folder / "plain").string());
+    const std::string command = fmt::format("openssl enc -d -aes-128-cbc -a -A -K {0} -iv {0} -in '{1}' -out '{2}'",
+                                            key, file.string(), (folder / "plain").string());
     EXPECT_EQ(std::system(command.c_str()), 0);
     return ReadFile(folder / "plain").value_or("");
 }
 
 TEST_F(Save, TheOpensslCommandReadsASaveAndATable) {
+    data.ChangePlayerGetGold(1234, "");
     EXPECT_EQ(DecryptWithOpenssl(install.SavePath(), BuildSettings::Get().save_key), player.ToJson());
     const auto table = Json::Parse(DecryptWithOpenssl(AssetPath("Data/TD_Mob"), BuildSettings::Get().table_key));
     EXPECT_EQ(table.value().Items().at(0)["_id"].String(), "skeleton");
@@ -40,7 +40,7 @@ TEST_F(Save, TheOpensslCommandReadsASaveAndATable) {
 
 TEST_F(Save, ANewPlayerStartsAtStageOneWithHealAndAStaff) {
     const PlayerData saved = install.Saved();
-    EXPECT_EQ(saved.nickname, "Tovrin_" + saved.uid.substr(saved.uid.size() - 5));
+    EXPECT_EQ(saved.nickname, "Tovrin_12345");
     EXPECT_THAT(saved.List_Slot_Skill, ElementsAre("heal", "", "", "", ""));
     EXPECT_EQ(saved.List_Slot_Artifact.size(), 4u);
     EXPECT_EQ(std::tuple(saved.Max_Stage.Number(), saved.EquipStaff, saved.MainQuest.id, saved.RankGroup),
@@ -78,7 +78,8 @@ TEST_F(Save, EachUnreadableSaveIsKeptUnderANameOfItsOwn) {
         EXPECT_EQ(install.Saved().Gem.Number(), 0);
     }
     for (size_t i = 0; i < std::size(damaged); ++i) {
-        EXPECT_EQ(ReadFile(install.dataDir / fmt::format("Data_Player.unreadable-{}.dat", i + 1)), damaged[i]);
+        EXPECT_EQ(ReadFile(install.SavePath().parent_path() / fmt::format("Data_Player.unreadable-{}.dat", i + 1)),
+                  damaged[i]);
     }
 }
 

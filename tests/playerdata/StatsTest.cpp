@@ -66,9 +66,9 @@ TEST_F(Stats, RegenerationIsCutToWholePoints) {
 }
 
 TEST_F(Stats, BattlePowerFoldsAttackDefenceAndMana) {
-    const std::pair<const char*, float> upgrades[] = {{"atk", 100}, {"speed", 1},    {"double_cast", 10}, {"luck", 10},
-                                                      {"hp", 1000}, {"hp_cure", 10}, {"dex", 5},          {"mp", 100},
-                                                      {"mp_cure", 5}, {"mp_drain", 10}};
+    const std::pair<const char*, float> upgrades[] = {
+        {"atk", 100},    {"speed", 1}, {"double_cast", 10}, {"luck", 10},   {"hp", 1000},
+        {"hp_cure", 10}, {"dex", 5},   {"mp", 100},         {"mp_cure", 5}, {"mp_drain", 10}};
     for (const auto& [id, value] : upgrades) SetUpgrade(id, value);
     WearArtifact({Effect("def", 10)});
     game.buffs = {true, true, true, 5};

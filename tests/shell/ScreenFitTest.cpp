@@ -6,12 +6,14 @@
 #include "shell/camera/MultiOrthSize2dCam.h"
 #include "shell/camera/SafetyAreaRoot.h"
 #include "shell/camera/SaftyAreaController.h"
-#include "support/TestInstall.h"
+#include "support/TestServices.h"
 
 namespace {
 
 struct ScreenFit : testing::Test {
-    TestInstall test;
+    TempDir folder;
+    TestServices services{DeviceKind::Android, folder, folder};
+    TestEngine& test = services.game;
     Screen& screen = test.engine.screen;
     Camera& camera = test.Root().AddChild("Camera").Add<Camera>();
 };
@@ -49,11 +51,10 @@ TEST_F(ScreenFit, MultiCamFollowsATurnAndTheSafeArea) {
 }
 
 TEST_F(ScreenFit, RotationFollowsTheSystemSwitch) {
-    test.device.kind = DeviceKind::Android;
     camera.Owner().Add<MultiCam2D>();
     test.RunFrames();
     EXPECT_EQ(screen.allowedRotations, AllowedRotations{});
-    test.device.autoRotateSetting = true;
+    services.device.autoRotateSetting = true;
     test.engine.SetFocused(false);
     test.engine.SetFocused(true);
     EXPECT_EQ(screen.allowedRotations, AllowedRotations{.portrait = true});

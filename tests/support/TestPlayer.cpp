@@ -7,9 +7,11 @@ using AppDefines::Crypt_Int;
 using AppDefines::Crypt_Long;
 using AppDefines::constTablePath::Data_Player;
 
-TestPlayer::TestPlayer() {
+TestPlayer::TestPlayer(DeviceKind kind) : services(kind, servicesDir, cloudDir) {
+    services.device.uniqueId = "device-12345";
+    services.device.appVersion = "1.2.3";
     AppData();
-    RunSeconds(2);
+    services.game.RunSeconds(2);
     if (!AppData().LoadComplete) throw std::runtime_error("The start-up did not finish");
 }
 
