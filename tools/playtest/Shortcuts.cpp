@@ -34,7 +34,7 @@ void EquipLast(const std::vector<Item>& owned, const std::vector<int>& unlocks, 
 
 void GiveSkillsAndSouls(PlayerData& player, int stage, float progress) {
     const int topGrade = std::min(kTopSoulGrade, 1 + Cut<int>(std::sqrt(stage / 20.f)));
-    const int level = 1 + Cut<int>(progress * 60);
+    const int level = 1 + Cut<int>(progress * (std::min(Common().max_lv_skill, Common().max_lv_soul) - 1));
     Collect(Tables().TD_Skill(), topGrade, level, player.List_Skill, &CommonData::NeedSkillUpCount);
     Collect(Tables().TD_Mob(), topGrade, level, player.List_Mob, &CommonData::NeedSoulUpCount);
     EquipLast(player.List_Skill, Common().list_unlock_skill_slot, stage, player.List_Slot_Skill);
