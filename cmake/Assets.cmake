@@ -30,6 +30,7 @@ function(tovrin_pack step)
 endfunction()
 
 tovrin_pack(art content/art/* content/characters/* content/effects/* content/backgrounds/*)
+tovrin_pack(fighters content/characters/*.json content/attacks/* content/effects/* content/sounds/*)
 tovrin_pack(settings ${TOVRIN_SETTINGS_DIR}/*)
 tovrin_pack(samples content/samples/* ${TOVRIN_SETTINGS_DIR}/*)
 tovrin_pack(sounds content/sounds/*)

@@ -25,6 +25,7 @@ struct PackError : std::runtime_error {
 };
 
 void PackArt(const PackPaths& paths);
+void PackFighters(const PackPaths& paths);
 void PackSamples(const PackPaths& paths);
 void PackSettings(const PackPaths& paths);
 void PackSounds(const PackPaths& paths);
