@@ -139,8 +139,8 @@ Object& BuildFighter(Object& parent, const std::string& id, const Json& content)
 void RegisterFighters(Engine& engine) {
     const auto content = std::make_shared<Json>(Json::Parse(ReadAsset("fighters.json").value()).value());
     for (const Json::Member& fighter : (*content)["fighters"].Members()) {
-        engine.RegisterTemplate("prefab/chr/" + fighter.first, [content, id = fighter.first](Object& parent) -> Object& {
-            return BuildFighter(parent, id, *content);
-        });
+        engine.RegisterTemplate(
+            "prefab/chr/" + fighter.first,
+            [content, id = fighter.first](Object& parent) -> Object& { return BuildFighter(parent, id, *content); });
     }
 }

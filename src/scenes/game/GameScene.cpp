@@ -9,5 +9,6 @@
 void RegisterGameScene(Engine& engine) {
     RegisterFighters(engine);
     RegisterBackgrounds(engine);
-    engine.RegisterScene(AppDefines::constSceneName::Game, [](Object& root) { BuildFrame(root, BuildBattleWorld(root)); });
+    engine.RegisterScene(AppDefines::constSceneName::Game,
+                         [](Object& root) { BuildFrame(root, BuildBattleWorld(root)); });
 }
