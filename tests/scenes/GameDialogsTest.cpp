@@ -162,7 +162,7 @@ TEST_F(GameDialogs, TheAbilityOddsShareAGradesRateAmongItsRows) {
     EXPECT_TRUE(dialog->Obj_PanRate->IsActive());
 }
 
-struct Looks : GameDialogs, testing::WithParamInterface<Language> {
+struct GameDialogLooks : GameDialogs, testing::WithParamInterface<Language> {
     // Every live label fits and speaks the language; the picture is kept when asked for.
     void ExpectReadable(const std::string& name) {
         game.RunSeconds(1.2f);
@@ -174,8 +174,8 @@ struct Looks : GameDialogs, testing::WithParamInterface<Language> {
             EXPECT_TRUE(GetParam() == Language::Korean || !HasKorean(label->Text())) << name << ": " << label->Text();
         }
     }
-    static std::string LanguageCode() {
-        return GetParam() == Language::Korean ? "ko" : GetParam() == Language::English ? "en" : "ja";
+    static std::string LanguageCode(Language language = GetParam()) {
+        return language == Language::Korean ? "ko" : language == Language::English ? "en" : "ja";
     }
 };
 
@@ -186,7 +186,7 @@ std::string LongAlert() {
            Localize("AP는 광고 시청시 1개씩 획득 하며 아티팩트를 분해시 추가로 획득 가능합니다.");
 }
 
-TEST_P(Looks, EveryPanelHoldsItsLongestTexts) {
+TEST_P(GameDialogLooks, EveryPanelHoldsItsLongestTexts) {
     game.engine.screen.pixels = {720, 1280};
     Build(GetParam());
     dialog->ShowEndGame([](bool) {});
@@ -199,6 +199,10 @@ TEST_P(Looks, EveryPanelHoldsItsLongestTexts) {
     ExpectReadable("data");
     dialog->ShowDelAccount();
     ExpectReadable("delete");
+    Control& hold = Find("BtnClickOn_DelAccount");
+    hold.OnPress();
+    ExpectReadable("delete_held");
+    hold.OnRelease();
     dialog->ShowGachaRate();
     ExpectReadable("gacha");
     for (const auto& [name, show] : {std::pair{"ability", &Ctr_Dialog::ShowAbilityRate},
@@ -220,6 +224,8 @@ TEST_P(Looks, EveryPanelHoldsItsLongestTexts) {
     EXPECT_TRUE(CanTap(Find("BtnClick_Gold")));
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, Looks, testing::Values(Language::Korean, Language::English, Language::Japanese));
+INSTANTIATE_TEST_SUITE_P(Languages, GameDialogLooks,
+                         testing::Values(Language::Korean, Language::English, Language::Japanese),
+                         [](const auto& info) { return GameDialogLooks::LanguageCode(info.param); });
 
 }  // namespace

@@ -45,14 +45,14 @@ void BuildEndGame(Ctr_Dialog& dialog) {
 }
 
 void BuildAlert(Ctr_Dialog& dialog) {
-    const auto panel = kit::Popup(dialog, "Obj_PanAlert", {920, 800}, "알림");
+    const auto panel = kit::Popup(dialog, "Obj_PanAlert", {920, 740}, "알림");
     dialog.Obj_PanAlert = panel.object;
     dialog.lbl_alert = AddMessage(*panel.body, "lbl_alert");
     AddAnswers(*panel.body, {{"확인", Hue::Green, "BtnClick_Alert", [&dialog] { dialog.BtnClick_Alert(); }}});
 }
 
 void BuildConfirm(Ctr_Dialog& dialog) {
-    const auto panel = kit::Popup(dialog, "Obj_PanConfirm", {920, 800}, "알림");
+    const auto panel = kit::Popup(dialog, "Obj_PanConfirm", {920, 740}, "알림");
     dialog.Obj_PanConfirm = panel.object;
     dialog.lbl_confirm = AddMessage(*panel.body, "lbl_confirm");
     AddAnswers(*panel.body,
@@ -72,7 +72,7 @@ void BuildConfirm(Ctr_Dialog& dialog) {
 }
 
 void BuildDataSelect(Ctr_Dialog& dialog) {
-    const auto panel = kit::Popup(dialog, "Obj_PanDataSelect", {960, 1080}, "데이터 선택");
+    const auto panel = kit::Popup(dialog, "Obj_PanDataSelect", {960, 980}, "데이터 선택");
     dialog.Obj_PanDataSelect = panel.object;
     kit::Text(*panel.body, "사용할 데이터를 선택하세요.", TopBand(96, 12), theme::Body.Sized(34));
     Object& cards = kit::EvenRow(*panel.body, "Cards", Fill(0, 112, 0, kAboveAnswers), 28);
@@ -85,7 +85,7 @@ void BuildDataSelect(Ctr_Dialog& dialog) {
 }
 
 void BuildDelAccount(Ctr_Dialog& dialog) {
-    const auto panel = kit::Popup(dialog, "Obj_PanDelAccount", {920, 980}, "계정 삭제");
+    const auto panel = kit::Popup(dialog, "Obj_PanDelAccount", {920, 900}, "계정 삭제");
     dialog.Obj_PanDelAccount = panel.object;
     panel.OnClose("BtnClick_Close", [&dialog] { dialog.BtnClick_Close(); });
     Object& body = *panel.body;
