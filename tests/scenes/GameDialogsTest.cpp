@@ -205,6 +205,8 @@ TEST_P(GameDialogLooks, EveryPanelHoldsItsLongestTexts) {
     hold.OnRelease();
     dialog->ShowGachaRate();
     ExpectReadable("gacha");
+    const Object& gachaText = dialog->lbl_rateGacha->Owner();
+    EXPECT_GT(gachaText.Size().y, gachaText.Parent()->Parent()->Size().y) << "the summon odds scroll rather than clip";
     for (const auto& [name, show] : {std::pair{"ability", &Ctr_Dialog::ShowAbilityRate},
                                      {"orb", &Ctr_Dialog::ShowOrbRate},
                                      {"artifact", &Ctr_Dialog::ShowArtifactTable},
