@@ -257,6 +257,8 @@ void Ctr_Dialog::AnswerDataSelect(SelectDataType choice) {
 }
 
 void Ctr_Dialog::BtnClick_Close() {
+    // The dialog lies over the veil, but a deletion that has begun must run to its answer.
+    if (DeletionHasBegun()) return;
     StopTask("RT_DelAccount");
     ResetPopup();
     SetActive(false);
@@ -267,10 +269,14 @@ void Ctr_Dialog::BtnClickOn_DelAccount() {
 }
 
 void Ctr_Dialog::BtnClickOff_DelAccount() {
-    // Once the veil is up the deletion has begun, and letting go no longer stops it.
-    if (Frame().Pan_Loading->IsActive()) return;
+    if (DeletionHasBegun()) return;
     StopTask("RT_DelAccount");
     ResetDelCountdown();
+}
+
+// Once the veil is up, letting go no longer stops it.
+bool Ctr_Dialog::DeletionHasBegun() const {
+    return Obj_PanDelAccount->IsActive() && Frame().Pan_Loading->IsActive();
 }
 
 void Ctr_Dialog::ResetDelCountdown() {

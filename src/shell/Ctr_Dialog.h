@@ -67,6 +67,7 @@ private:
     void Open(Object& panel);
     void ShowRateTable(const std::string& title, const std::string& text);
     void AnswerDataSelect(SelectDataType choice);
+    bool DeletionHasBegun() const;
     void ResetDelCountdown();
     Task RT_DelAccount();
     Task RT_EraseAccount();
