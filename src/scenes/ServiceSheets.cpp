@@ -91,7 +91,7 @@ Object* BuildAccountChooser(Object& parent, LocalIdentity& identity) {
 }
 
 Object* BuildStoreSheet(Object& parent, LocalStore& store, ServiceSheets& sheets) {
-    Object& sheet = BottomSheet(parent, "Obj_Store", 760);
+    Object& sheet = BottomSheet(parent, "Obj_Store", 640);
     kit::Badge(sheet, "TestMark", TopLeft(300, 56).At(36, -30), "테스트 스토어", theme::Spending);
     Object& product = kit::Card(sheet, "Product", TopBand(260, 36).At(0, -110));
     sheets.img_product = kit::Icons(product, "img_product", Left(220, 220).At(20, 0), "pictures/");
@@ -112,8 +112,8 @@ Object* BuildAdPlaceholder(Object& parent, LocalAds& ads, ServiceSheets& sheets)
     Object& screen = kit::Group(root, "SafeArea");
     screen.Add<SafetyAreaRoot>();
     kit::Shine(screen, Center(760, 760), theme::Selection);
-    kit::Text(screen, "광고", Center(600, 160).At(0, 120), theme::Banner);
-    kit::Text(screen, "테스트 광고", Center(600, 60).At(0, 10), theme::Heading.Colored(theme::Muted));
+    kit::Badge(screen, "TestMark", TopLeft(240, 56).At(30, -50), "테스트 광고", theme::Spending);
+    kit::Text(screen, "광고", Center(600, 160), theme::Banner);
     sheets.lbl_countdown = kit::Label(screen, "lbl_countdown", Center(800, 70).At(0, -300), theme::Title);
     kit::IconButton(screen, "Btn_Close", TopRight(96, 96).At(-30, -30), Hue::Dark, "icons/ui/close")
         .OnClick("Ad_Close", [&ads] { ads.Close(); });

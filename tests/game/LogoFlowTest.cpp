@@ -39,15 +39,20 @@ struct Cloud {
 struct Launching {
     const char* name;
     DeviceKind platform;
+    SystemLanguage language;
     bool online;
     bool cloudFails;
 };
+
+void PrintTo(const Launching& launching, std::ostream* out) {
+    *out << launching.name;
+}
 
 class FirstLaunch : public testing::TestWithParam<Launching> {};
 
 TEST_P(FirstLaunch, AsksForTheAgreementOnceThenEntersTheGame) {
     const Launching& launching = GetParam();
-    AppOptions options{.platform = launching.platform};
+    AppOptions options{.platform = launching.platform, .language = launching.language};
     options.device->online = launching.online;
     options.faults->Set(Service::Cloud, launching.cloudFails);
     TestGame game(options);
@@ -55,6 +60,7 @@ TEST_P(FirstLaunch, AsksForTheAgreementOnceThenEntersTheGame) {
     StandInForGameScene(game);
 
     ASSERT_TRUE(game.WaitFor("BtnClick_AgreePrivacy", 20));
+    game.ExpectReadable("the agreement");
     game.Wait(5);
     EXPECT_EQ(game.Scene(), scene::Logo) << "it waits for the agreement";
     game.Tap("BtnClick_AgreePrivacy");
@@ -67,13 +73,14 @@ TEST_P(FirstLaunch, AsksForTheAgreementOnceThenEntersTheGame) {
     EXPECT_FALSE(game.CanTap("BtnClick_AgreePrivacy"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Platforms, FirstLaunch,
-                         testing::Values(Launching{"desktop", DeviceKind::Desktop, true, false},
-                                         Launching{"android", DeviceKind::Android, true, false},
-                                         Launching{"ios", DeviceKind::Ios, true, false},
-                                         Launching{"offline", DeviceKind::Android, false, false},
-                                         Launching{"cloud_failing", DeviceKind::Ios, true, true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Platforms, FirstLaunch,
+    testing::Values(Launching{"desktop", DeviceKind::Desktop, SystemLanguage::Korean, true, false},
+                    Launching{"android", DeviceKind::Android, SystemLanguage::English, true, false},
+                    Launching{"ios", DeviceKind::Ios, SystemLanguage::Japanese, true, false},
+                    Launching{"offline", DeviceKind::Android, SystemLanguage::English, false, false},
+                    Launching{"cloud_failing", DeviceKind::Ios, SystemLanguage::English, true, true}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Update, AnOptionalOneWaitsForItsAnswer) {
     Cloud cloud("{}");

@@ -10,10 +10,10 @@ namespace {
 
 // A tap on the tip shows the next one.
 ::Label* BuildTip(Object& parent, LoadingSceneMgr& loading) {
-    Object& plate = kit::Plate(parent, "Tip", Bottom(980, 190).At(0, 150));
+    Object& plate = kit::Plate(parent, "Tip", Bottom(980, 170).At(0, 90));
     kit::OnTap(plate, "BtnClick_Tip", [&loading] { loading.BtnClick_Tip(); });
     kit::Badge(plate, "Badge", TopLeft(110, 48).At(24, 24), "TIP", theme::Selection);
-    return kit::Label(plate, "lbl_Info", Fill(40, 36, 40, 20), theme::Body);
+    return kit::Label(plate, "lbl_Info", Fill(40, 30, 40, 14), theme::Body);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "scenes/kit/Kit.h"
 #include "shell/DialogMgr.h"
 #include "shell/camera/SafetyAreaRoot.h"
+#include "shell/localization/LocalizedManager.h"
 
 namespace start {
 
@@ -37,6 +38,8 @@ void BuildNightStage(Object& root) {
 }
 
 Object& BuildSafeCanvas(Object& root) {
+    // Made now, it translates every label of the scene as the scene loads.
+    LocalizedManager::Instance();
     Object& safe = kit::Group(Canvas::Create(root), "SafeArea");
     safe.Add<SafetyAreaRoot>();
     return safe;
