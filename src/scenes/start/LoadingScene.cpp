@@ -22,7 +22,7 @@ void start::BuildLoadingScene(Object& root) {
     BuildNightStage(root);
     Object& screen = BuildSafeCanvas(root);
     auto& loading = root.AddChild("LoadingSceneMgr").Add<LoadingSceneMgr>();
-    BuildTitle(screen, Top(900, 260).At(0, -260));
+    BuildTitle(screen);
     loading.lbl_Info = BuildTip(screen, loading);
     BuildBusyMark(screen, BottomLeft(64, 64).At(30, 20));
     loading.lbl_ver = BuildVersionLabel(screen);

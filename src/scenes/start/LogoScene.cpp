@@ -45,7 +45,7 @@ void start::BuildLogoScene(Object& root) {
     start::BuildNightStage(root);
     Object& screen = start::BuildSafeCanvas(root);
     auto& logo = root.AddChild("LogoMgr").Add<LogoMgr>();
-    start::BuildTitle(screen, Top(900, 260).At(0, -260));
+    start::BuildTitle(screen);
     start::BuildBusyMark(screen, BottomLeft(64, 64).At(30, 20));
     logo.lbl_ver = start::BuildVersionLabel(screen);
     logo.Obj_PanAgree = BuildAgreementPanel(screen, logo);

@@ -18,8 +18,8 @@ void BuildEmptyScene(Object& root);
 void BuildNightStage(Object& root);
 // A canvas; the answer is the group on it that keeps clear of the notch and the gesture bar.
 Object& BuildSafeCanvas(Object& root);
-// The game's name over a soft glow.
-void BuildTitle(Object& parent, const Placement& place);
+// The game's name over a soft glow, in the sky beside the moon.
+void BuildTitle(Object& parent);
 ::Label* BuildVersionLabel(Object& parent);
 // A turning mark that says the game is busy.
 void BuildBusyMark(Object& parent, const Placement& place);
