@@ -5,6 +5,7 @@
 #include "engine/core/Files.h"
 #include "platform/local/LocalPlatform.h"
 #include "scenes/Scenes.h"
+#include "scenes/ServiceSheets.h"
 #include "services/VL_AppHelper_Setting.h"
 
 namespace {
@@ -29,6 +30,7 @@ App::App(const AppOptions& options) : options_(options) {
         EngineConfig{PackagedAssetDir(), options.dataDir, options.clock, options.seed, options.screen});
     if (const auto settings = VL_AppHelper_Setting::Load())
         platform_->accounts.SetOperator(settings->Operator_Mail, settings->Operator_Password);
+    BuildServiceSheets(*engine_, *platform_);
     StartScenes(*engine_);
 }
 

@@ -1,8 +1,9 @@
 #include "scenes/Scenes.h"
 
 #include "engine/core/Engine.h"
+#include "scenes/start/StartScenes.h"
 
 void StartScenes(Engine& engine) {
-    engine.RegisterScene("LogoScene", [](Object&) {});
+    RegisterStartScenes(engine);
     engine.LoadScene("LogoScene");
 }

@@ -1,0 +1,119 @@
+// From the title into the game, as a new player meets it on each platform, online or not; and the update prompts that
+// keep the title up.
+#include <gmock/gmock.h>
+
+#include <fstream>
+
+#include "playerdata/AppDataMgr.h"
+#include "support/TestGame.h"
+
+namespace {
+
+namespace scene = AppDefines::constSceneName;
+
+// The game scene's own content is not what these tests look at; where it is not built, an empty one stands in.
+void StandInForGameScene(TestGame& game) {
+    Engine& engine = game.GetApp().GetEngine();
+    if (!engine.HasScene(scene::Game)) engine.RegisterScene(scene::Game, [](Object&) {});
+}
+
+void Relaunch(TestGame& game) {
+    game.Relaunch();
+    StandInForGameScene(game);
+}
+
+bool ReachesGame(TestGame& game, double seconds) {
+    return game.WaitUntil([&] { return game.Scene() == scene::Game; }, seconds);
+}
+
+// The cloud's folder, with the remote configuration in it.
+struct Cloud {
+    explicit Cloud(std::string_view remoteConfig) { Write(remoteConfig); }
+    void Write(std::string_view remoteConfig) const { std::ofstream(folder / "remote_config.json") << remoteConfig; }
+
+    AppOptions Options() const { return {.cloudDir = folder.Path()}; }
+
+    TempDir folder;
+};
+
+struct Launching {
+    const char* name;
+    DeviceKind platform;
+    SystemLanguage language;
+    bool online;
+    bool cloudFails;
+};
+
+void PrintTo(const Launching& launching, std::ostream* out) {
+    *out << launching.name;
+}
+
+class FirstLaunch : public testing::TestWithParam<Launching> {};
+
+TEST_P(FirstLaunch, AsksForTheAgreementOnceThenEntersTheGame) {
+    const Launching& launching = GetParam();
+    AppOptions options{.platform = launching.platform, .language = launching.language};
+    options.device->online = launching.online;
+    options.faults->Set(Service::Cloud, launching.cloudFails);
+    TestGame game(options);
+    game.expectsErrors = !launching.online || launching.cloudFails;
+    StandInForGameScene(game);
+
+    ASSERT_TRUE(game.WaitFor("BtnClick_AgreePrivacy", 20));
+    game.ExpectReadable("the agreement");
+    game.Wait(5);
+    EXPECT_EQ(game.Scene(), scene::Logo) << "it waits for the agreement";
+    game.Tap("BtnClick_AgreePrivacy");
+    EXPECT_TRUE(ReachesGame(game, 5));
+
+    Relaunch(game);
+    game.Wait(2.5);
+    EXPECT_EQ(game.Scene(), scene::Logo) << "the title stays up for three seconds";
+    EXPECT_TRUE(ReachesGame(game, 10));
+    EXPECT_FALSE(game.CanTap("BtnClick_AgreePrivacy"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Platforms, FirstLaunch,
+    testing::Values(Launching{"desktop", DeviceKind::Desktop, SystemLanguage::Korean, true, false},
+                    Launching{"android", DeviceKind::Android, SystemLanguage::English, true, false},
+                    Launching{"ios", DeviceKind::Ios, SystemLanguage::Japanese, true, false},
+                    Launching{"offline", DeviceKind::Android, SystemLanguage::English, false, false},
+                    Launching{"cloud_failing", DeviceKind::Ios, SystemLanguage::English, true, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Update, AnOptionalOneWaitsForItsAnswer) {
+    Cloud cloud("{}");
+    TestGame game(cloud.Options());
+    StandInForGameScene(game);
+    ASSERT_TRUE(game.WaitFor("BtnClick_AgreePrivacy", 20));
+    game.Tap("BtnClick_AgreePrivacy");
+    ASSERT_TRUE(ReachesGame(game, 5));
+
+    cloud.Write(R"({"app_ver": "9.0.0", "app_ver_ios": "9.0.0"})");
+    Relaunch(game);
+    ASSERT_TRUE(game.WaitFor("BtnClicked(false)", 20));
+    game.Wait(5);
+    EXPECT_EQ(game.Scene(), scene::Logo);
+    game.Tap("BtnClicked(false)");
+    EXPECT_TRUE(ReachesGame(game, 5));
+}
+
+TEST(Update, AForcedOneKeepsItsAlertUp) {
+    const Cloud cloud(R"({"min_ver": "9.0.0", "min_ver_ios": "9.0.0"})");
+    const AppOptions options = cloud.Options();
+    const auto& device = static_cast<const RecordingDevice&>(*options.device);
+    TestGame game(options);
+    StandInForGameScene(game);
+
+    ASSERT_TRUE(game.WaitFor("BtnClicked(true)", 20));
+    EXPECT_FALSE(game.CanTap("CancelPopup")) << "an alert cannot be cancelled";
+    game.Back();
+    game.Tap("BtnClicked(true)");
+    EXPECT_THAT(device.openedUrls, testing::ElementsAre(AppDataMgr::store_url()));
+    game.Wait(10);
+    EXPECT_TRUE(game.CanTap("BtnClicked(true)")) << "the alert comes back after its button";
+    EXPECT_EQ(game.Scene(), scene::Logo);
+}
+
+}  // namespace
