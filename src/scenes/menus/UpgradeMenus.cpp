@@ -85,6 +85,7 @@ struct Detail {
     Object* head = nullptr;
     Object* names = nullptr;
     Object* stats = nullptr;
+    kit::CellParts cell;
 };
 
 template <class Popup>
@@ -96,7 +97,7 @@ Detail<Popup> BuildDetail(Object& popups, std::string_view title, const std::str
     Object& column = kit::Column(frame.body, "Column", Fill(), 18);
 
     Detail<Popup> parts{&detail, &kit::Group(column, "Head", Wide(230))};
-    const auto cell = kit::ItemCell(*parts.head, "Cell", Left(230, 230), prefix);
+    const auto cell = parts.cell = kit::ItemCell(*parts.head, "Cell", Left(230, 230), prefix);
     detail.TR_IconRoot = cell.icon;
     detail.Obj_LevelUp = LevelUpEffect(cell);
     detail.Obj_Locked = kit::LockCover(cell, "Obj_Locked").object;
@@ -131,7 +132,7 @@ Detail<Popup> BuildDetail(Object& popups, std::string_view title, const std::str
 // The slot-choice popup: one widget per slot, made by `slotAt`, with a pointer at each open one.
 template <class Popup>
 Popup& BuildEquipPopup(Object& popups, Ctr_CopiesMenu& menu, const std::function<Object&(Object&, Popup&)>& slotAt) {
-    const auto frame = kit::Popup(popups, "Pan_SelectEquipSlot", {980, 520}, "장착할 슬롯 선택");
+    const auto frame = kit::Popup(popups, "Pan_SelectEquipSlot", {980, 440}, "장착할 슬롯 선택");
     auto& choice = frame.object->Add<Popup>();
     frame.OnClose("ClosePopup", [&choice] { choice.ClosePopup(); });
     choice.menu = &menu;
@@ -167,7 +168,7 @@ Ctr_BtnSkill& BuildSkillSlot(Object& parent) {
 Ctr_PopSelectSkill& BuildSkillDetail(Object& popups, Ctr_SkillMenu& menu) {
     const auto parts = BuildDetail<Ctr_PopSelectSkill>(popups, "스킬 정보", "icons/skill/", menu);
     Ctr_PopSelectSkill& detail = *parts.popup;
-    detail.TR_GradeRoot = kit::GradeFrame(parts.head->Child(0), "TR_GradeRoot", Fill());
+    detail.TR_GradeRoot = parts.cell.frame;
     detail.lbl_skill = StatLine(*parts.stats, "lbl_skill", 110);
     detail.lbl_mana = StatLine(*parts.stats, "lbl_mana");
     detail.lbl_time = StatLine(*parts.stats, "lbl_time");
@@ -194,7 +195,7 @@ Ctr_PopSelectSoul& BuildSoulDetail(Object& popups, Ctr_MonsterMenu& menu) {
     const auto parts = BuildDetail<Ctr_PopSelectSoul>(popups, "정수 정보", "portraits/", menu);
     Ctr_PopSelectSoul& detail = *parts.popup;
     detail.colors_grade = GradeColors();
-    Object& cell = parts.head->Child(0);
+    Object& cell = *parts.cell.object;
     detail.img_soul = kit::Glow(cell, Fill(-10), theme::Muted);
     detail.img_soul->Owner().SetSiblingIndex(0);  // behind the portrait
     Object& grades = kit::Group(*parts.names, "TR_GradeTextRoot", Wide(44));
@@ -249,7 +250,8 @@ Ctr_MonsterMenu& BuildSoulMenu(Object& panel, Object& popups, Object& menuTab) {
         Object& widget = slot.Owner();
         widget.place.size = {112, 112};
         kit::OnClick(widget, "BtnClick_Info", [&slot] { slot.BtnClick_Info(); });
-        kit::BareButton(widget, "Btn_Remove", TopRight(44, 44).At(6, 6), "icons/ui/close")
+        // Only a filled slot offers it.
+        kit::BareButton(*slot.Obj_PanIconRoot, "Btn_Remove", TopLeft(44, 44).At(-8, 8), "icons/ui/close")
             .OnClick("BtnClick_Remove", [&slot] { slot.BtnClick_Remove(); });
         menu.list_slot.push_back(&slot);
     }
