@@ -1,0 +1,256 @@
+// The status menu over a loaded player, with the few parts of the in-game frame that it calls. Set TOVRIN_GALLERY to
+// a folder to keep pictures of its three panels.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "battle/ChrController.h"
+#include "battle/Ctr_ChangePower.h"
+#include "battle/InGameMgr.h"
+#include "battle/InGameUiMgr.h"
+#include "engine/draw/Graphics.h"
+#include "engine/ui/Inspect.h"
+#include "scenes/kit/Kit.h"
+#include "scenes/menus/StatusMenu.h"
+#include "screens/progression/Ctr_Mission.h"
+#include "screens/progression/Ctr_Tuto.h"
+#include "screens/upgrade/Ctr_ItemAbility.h"
+#include "screens/upgrade/Ctr_ItemStatus.h"
+#include "screens/upgrade/Ctr_StatusMenu.h"
+#include "shell/Ctr_Dialog.h"
+#include "shell/localization/LocalizedData.h"
+#include "shell/localization/LocalizedManager.h"
+#include "support/TestPlayer.h"
+#include "tables/TableDataMgr.h"
+
+namespace {
+
+using AppDefines::Crypt_Int;
+using AppDefines::Crypt_Long;
+
+constexpr int64_t kPlentyOfGold = 1'000'000'000'000'000;
+
+// What the menu asks of the frame: toasts, the gold label, the dialog, the power notice, the missions and the mage.
+// None of it is ever live, so none of it starts.
+struct FrameStandIn {
+    explicit FrameStandIn(Object& root) : host(root.AddHiddenChild("Frame")) {
+        battle.GameUiMgr = &frame;
+        frame.lbl_Gold = &Part("lbl_Gold").Add<Label>();
+        frame.lbl_Gem = &Part("lbl_Gem").Add<Label>();
+        frame.Pan_Toast = &Part("Pan_Toast");
+        frame.lbl_toast = &frame.Pan_Toast->AddChild("lbl_toast").Add<Label>();
+        frame.Pan_Quest = &Part("Pan_Quest");
+        frame.TutoCtr = &Part("Tuto").Add<Ctr_Tuto>();
+        frame.MissionCtr = &Part("Mission").Add<Ctr_Mission>();
+        frame.ChangePowerCtr = &Part("Power").Add<Ctr_ChangePower>();
+        frame.ChangePowerCtr->lbl_lastPower = &Part("lbl_lastPower").Add<Label>();
+        frame.ChangePowerCtr->lbl_nowPower = &Part("lbl_nowPower").Add<Label>();
+        frame.ChangePowerCtr->SetActive(false);
+        frame.DialogCtr = &Part("Dialog").Add<Ctr_Dialog>();
+        frame.DialogCtr->Obj_PanAlert = &Part("Alert");
+        frame.DialogCtr->lbl_alert = &Part("lbl_alert").Add<Label>();
+        // Fallen, so that an upgrade leaves out the level-up effect and the bars, which belong to the battle.
+        ChrController& mage = Part("Mage").Add<ChrController>();
+        mage.NowState = ChrController::ActionState::death;
+        battle.chr_PlayerList.push_back(&mage);
+    }
+    Object& Part(std::string name) { return host.AddChild(std::move(name)); }
+
+    Object& host;
+    InGameMgr& battle = host.AddChild("Battle").Add<InGameMgr>();
+    InGameUiMgr& frame = host.AddChild("Ui").Add<InGameUiMgr>();
+};
+
+class StatusMenu : public testing::Test {
+protected:
+    TestEngine& Game() { return player.services.game; }
+
+    // In `language`, over the player as `prepare` leaves it.
+    Ctr_StatusMenu& Open(Language language = Language::Korean) {
+        LocalizedManager::Instance().ChangeGameLanguage(language);
+        Object& canvas = Canvas::Create(Game().Root());
+        kit::Sheet(canvas, "Sky", Fill(), Color::Hex(0x35678a));
+        Object& panel = kit::Sheet(canvas, "Menu", BottomBand(615).At(0, 160));
+        Ctr_StatusMenu& built = BuildStatusMenu(panel);
+        built.Obj_NotiMenuStat = kit::Dot(kit::Sheet(canvas, "Bar", BottomBand(160), theme::Night), "Obj_NotiMenuStat");
+        LocalizeLabelsBelow(canvas);
+        frame.frame.MenuUpgradeCtr = &built;
+        Game().RunFrames(2);
+        return built;
+    }
+
+    Ctr_ItemStatus& Row(Ctr_StatusMenu& menu, std::string_view id) {
+        for (Ctr_ItemStatus* row : RowsOf<Ctr_ItemStatus>(*menu.scrollView->content)) {
+            if (row->NowData()->_id == id) return *row;
+        }
+        throw std::logic_error("no row");
+    }
+    static int Level(std::string_view id) { return FindById(Player().List_Upgrade, id)->lv.Number(); }
+    static int SavedLevel(std::string_view id) {
+        PlayerData saved = TestPlayer::Saved();
+        return FindById(saved.List_Upgrade, id)->lv.Number();
+    }
+    static void SetLevel(std::string_view id, int level) { FindById(Player().List_Upgrade, id)->lv.Number(level); }
+
+    void Press(Object& button) {
+        Control& control = button.Get<Button>();
+        ScrollIntoView(control);
+        Pointer::Get().QueuePress(CenterOf(control));
+        Game().RunFrames();
+    }
+    void Release(Object& button) {
+        Pointer::Get().QueueRelease(CenterOf(button.Get<Button>()));
+        Game().RunFrames();
+    }
+    // The levels that each step of a hold buys, for as long as it lasts, up to `steps` of them.
+    std::vector<int> Hold(Ctr_ItemStatus& row, int steps, const std::function<void(int step)>& between = {}) {
+        const std::string id = row.NowData()->_id;
+        std::vector<int> bought;
+        int level = Level(id);
+        Press(*row.Obj_btnUp);
+        for (int frame = 0; frame < 40 * steps && static_cast<int>(bought.size()) < steps; ++frame) {
+            if (Level(id) != level) {
+                bought.push_back(Level(id) - level);
+                level = Level(id);
+                if (between) between(static_cast<int>(bought.size()));
+            }
+            if (!row.isClickOn()) break;
+            Game().RunFrames();
+        }
+        Release(*row.Obj_btnUp);
+        return bought;
+    }
+
+    TestPlayer player;
+    FrameStandIn frame{Game().Root()};
+};
+
+TEST_F(StatusMenu, PricesClimbByBlocksOfFiveLevels) {
+    auto& attack = Editable(Tables().FindUpgrade("atk"));
+    attack.gold = 100;
+    attack.gold_rate = 10;
+    for (const auto& [level, price] : {std::pair{1, 110}, {5, 150}, {6, 170}, {7, 190}, {10, 250}}) {
+        EXPECT_EQ(Ctr_ItemStatus::UpgradeNeedGold(10, 100, level), price) << level;
+    }
+    SetLevel("atk", 5);
+    Ctr_StatusMenu& menu = Open();
+    EXPECT_EQ(Row(menu, "atk").lbl_price->Text(), "170");
+    EXPECT_EQ(Row(menu, "atk").lbl_lv->Text(), "Lv.5");
+}
+
+TEST_F(StatusMenu, AHeldUpgradeBuysGrowingBatchesAndSavesEachStep) {
+    Player().Gold.Number(kPlentyOfGold);
+    Ctr_StatusMenu& menu = Open();
+    const std::vector<int> bought = Hold(Row(menu, "atk"), 200);
+    ASSERT_EQ(bought.size(), 200u);
+    for (const auto& [step, levels] : {std::pair{19, 1}, {20, 2}, {39, 2}, {40, 3}, {179, 9}, {180, 10}, {200, 10}}) {
+        EXPECT_EQ(bought[step - 1], levels) << "step " << step;
+    }
+    EXPECT_EQ(TestPlayer::Saved().Gold.Number(), Player().Gold.Number());
+    EXPECT_EQ(SavedLevel("atk"), Level("atk"));
+    EXPECT_FALSE(Row(menu, "atk").img_up->IsActive());
+}
+
+TEST_F(StatusMenu, AShortfallCutsTheBatchForTheRestOfTheHold) {
+    const TableData_Upgrade& attack = *Tables().FindUpgrade("atk");
+    const auto price = [&](int level) { return Ctr_ItemStatus::UpgradeNeedGold(attack.gold_rate, attack.gold, level); };
+    Player().Gold.Number(kPlentyOfGold);
+    Ctr_StatusMenu& menu = Open();
+    const std::vector<int> bought = Hold(Row(menu, "atk"), 90, [&](int step) {
+        // The 60th step buys four levels: leave gold for two of them, then plenty again.
+        if (step == 59) Player().Gold.Number(price(Level("atk") + 1) + price(Level("atk") + 2) + 1);
+        if (step == 60) Player().Gold.Number(kPlentyOfGold);
+    });
+    ASSERT_EQ(bought.size(), 90u);
+    EXPECT_EQ(bought[58], 3);
+    EXPECT_EQ(bought[59], 2);
+    EXPECT_EQ(*std::max_element(bought.begin() + 60, bought.end()), 2);
+}
+
+TEST_F(StatusMenu, AHoldEndsByItselfWhenTheGoldRunsOutAndThenThePriceIsRed) {
+    const TableData_Upgrade& attack = *Tables().FindUpgrade("atk");
+    const auto price = [&](int level) { return Ctr_ItemStatus::UpgradeNeedGold(attack.gold_rate, attack.gold, level); };
+    SetLevel("atk", 10);
+    Player().Gold.Number(price(11) + price(12) + price(13));
+    Ctr_StatusMenu& menu = Open();
+    frame.frame.ChangePowerCtr->InitSet();
+    Ctr_ItemStatus& row = Row(menu, "atk");
+
+    Press(*row.Obj_btnUp);
+    Game().RunSeconds(1);
+    EXPECT_EQ(Level("atk"), 13);
+    EXPECT_FALSE(row.isClickOn()) << "before the release";
+    EXPECT_FALSE(row.img_up->IsActive());
+    EXPECT_TRUE(frame.frame.ChangePowerCtr->IsActive()) << "the power notice";
+    EXPECT_EQ(TestPlayer::Saved().Gold.Number(), 0);
+    Release(*row.Obj_btnUp);
+
+    EXPECT_EQ(row.lbl_price->color, Color::Red);
+    Press(*row.Obj_btnUp);
+    EXPECT_FALSE(row.isClickOn());
+    Release(*row.Obj_btnUp);
+
+    Player().Gold.Number(price(14));
+    menu.RefreshUI_Status();
+    EXPECT_EQ(row.lbl_price->color, row.Color_Ori);
+    Press(*row.Obj_btnUp);
+    Release(*row.Obj_btnUp);
+    EXPECT_EQ(Level("atk"), 14);
+}
+
+TEST_F(StatusMenu, AHoldStopsAtTheTopLevelAndTheRowGoesLast) {
+    Editable(Tables().FindUpgrade("atk")).max_lv = 20;
+    Player().Gold.Number(kPlentyOfGold);
+    Ctr_StatusMenu& menu = Open();
+    Ctr_ItemStatus& row = Row(menu, "atk");
+    ASSERT_EQ(row.Owner().SiblingIndex(), 0);
+    const std::vector<int> bought = Hold(row, 30);
+    EXPECT_EQ(bought.size(), 19u);
+    EXPECT_EQ(bought.back(), 1) << "a batch of two, cut at the top";
+    EXPECT_EQ(Level("atk"), 20);
+    EXPECT_TRUE(row.Obj_btnMax->IsActive());
+    EXPECT_EQ(row.Owner().SiblingIndex(), menu.scrollView->content->ChildCount() - 1);
+}
+
+TEST_F(StatusMenu, HidingTheMenuMidHoldEndsTheHoldAndTheButtonWorksAgain) {
+    Player().Gold.Number(kPlentyOfGold);
+    Ctr_StatusMenu& menu = Open();
+    Ctr_ItemStatus& row = Row(menu, "atk");
+    Press(*row.Obj_btnUp);
+    Game().RunSeconds(0.5f);
+    menu.SetActive(false);
+    EXPECT_FALSE(row.isClickOn());
+    EXPECT_FALSE(row.img_up->IsActive());
+    Release(*row.Obj_btnUp);
+
+    menu.SetActive(true);
+    Game().RunFrames();
+    const int level = Level("atk");
+    Press(*row.Obj_btnUp);
+    EXPECT_EQ(Level("atk"), level + 1);
+    Release(*row.Obj_btnUp);
+}
+
+TEST_F(StatusMenu, ARowWaitsUnderItsLockForTheLevelOfAnotherStat) {
+    const TableData_Upgrade& drain = *Tables().FindUpgrade("mp_drain");
+    ASSERT_EQ(drain.unlock_type, "mp");
+    SetLevel("mp_drain", 0);
+    SetLevel("mp", drain.unlock_lv - 1);
+    Player().Gold.Number(kPlentyOfGold);
+    Ctr_StatusMenu& menu = Open(Language::English);
+    Ctr_ItemStatus& row = Row(menu, "mp_drain");
+    EXPECT_TRUE(row.Obj_Locked->IsActive());
+    EXPECT_EQ(row.lbl_lv->Text(), "Lv.0");
+    EXPECT_EQ(row.lbl_lock->Text(), "Unlocks at Mana Lv.30");
+    EXPECT_EQ(row.lbl_detail->Text(), Localize(drain.label, "0.05"));
+    EXPECT_EQ(row.lbl_price->Text(), AmountText(Ctr_ItemStatus::UpgradeNeedGold(drain.gold_rate, drain.gold, 2)));
+    EXPECT_FALSE(CanTap(row.Obj_btnUp->Get<Button>()));
+
+    SetLevel("mp", drain.unlock_lv);
+    menu.RefreshUI_Status();
+    EXPECT_FALSE(row.Obj_Locked->IsActive());
+    EXPECT_EQ(SavedLevel("mp_drain"), 1);
+    EXPECT_TRUE(CanTap(row.Obj_btnUp->Get<Button>()));
+}
+
+}  // namespace
