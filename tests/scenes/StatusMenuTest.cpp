@@ -47,7 +47,7 @@ struct FrameStandIn {
         frame.ChangePowerCtr->lbl_nowPower = &Part("lbl_nowPower").Add<Label>();
         frame.ChangePowerCtr->SetActive(false);
         frame.DialogCtr = &Part("Dialog").Add<Ctr_Dialog>();
-        frame.DialogCtr->Obj_PanAlert = &Part("Alert");
+        frame.DialogCtr->Obj_PanAlert = &host.AddHiddenChild("Alert");
         frame.DialogCtr->lbl_alert = &Part("lbl_alert").Add<Label>();
         // Fallen, so that an upgrade leaves out the level-up effect and the bars, which belong to the battle.
         ChrController& mage = Part("Mage").Add<ChrController>();
@@ -66,12 +66,13 @@ protected:
     TestEngine& Game() { return player.services.game; }
 
     // In `language`, over the player as `prepare` leaves it.
-    Ctr_StatusMenu& Open(Language language = Language::Korean) {
+    Ctr_StatusMenu& Open(Language language = Language::Korean, bool shown = true) {
         LocalizedManager::Instance().ChangeGameLanguage(language);
         Object& canvas = Canvas::Create(Game().Root());
         kit::Sheet(canvas, "Sky", Fill(), Color::Hex(0x35678a));
         Object& panel = kit::Sheet(canvas, "Menu", BottomBand(615).At(0, 160));
         Ctr_StatusMenu& built = BuildStatusMenu(panel);
+        panel.SetActive(shown);
         built.Obj_NotiMenuStat = kit::Dot(kit::Sheet(canvas, "Bar", BottomBand(160), theme::Night), "Obj_NotiMenuStat");
         LocalizeLabelsBelow(canvas);
         frame.frame.MenuUpgradeCtr = &built;
@@ -120,6 +121,17 @@ protected:
         Release(*row.Obj_btnUp);
         return bought;
     }
+
+    void Tap(Object& button) {
+        Press(button);
+        Release(button);
+    }
+    static void OpenAbilityPages(int pages) {
+        const int stages[] = {Common().unlock_ability, Common().unlock_ability2, Common().unlock_ability3};
+        Player().Max_Stage.Number(stages[pages - 1] + 1);
+        AppData().SetDefaultAbility(0);
+    }
+    std::string Toast() const { return frame.frame.lbl_toast->Text(); }
 
     TestPlayer player;
     FrameStandIn frame{Game().Root()};
@@ -251,6 +263,98 @@ TEST_F(StatusMenu, ARowWaitsUnderItsLockForTheLevelOfAnotherStat) {
     EXPECT_FALSE(row.Obj_Locked->IsActive());
     EXPECT_EQ(SavedLevel("mp_drain"), 1);
     EXPECT_TRUE(CanTap(row.Obj_btnUp->Get<Button>()));
+}
+
+TEST_F(StatusMenu, PagesOpenWithTheBestStageAndTheDotsFollowTheStones) {
+    OpenAbilityPages(2);
+    Player().Stone.Number(Common().ability_pay);
+    Ctr_StatusMenu& menu = Open(Language::Korean, false);
+    menu.CheckStatusNoti();
+    EXPECT_EQ(Player().List_Slot_Ability2.size(), 4u) << "filled before the menu was ever shown";
+    EXPECT_TRUE(Player().List_Slot_Ability3.empty());
+    EXPECT_FALSE(menu.Obj_LockAbility->IsActive());
+    EXPECT_FALSE(menu.Obj_LockAbility2->IsActive());
+    EXPECT_TRUE(menu.Obj_LockAbility3->IsActive());
+    EXPECT_TRUE(menu.Obj_NotiAbility1->IsActive());
+    EXPECT_TRUE(menu.Obj_NotiAbility2->IsActive());
+    EXPECT_FALSE(menu.Obj_NotiAbility3->IsActive());
+    EXPECT_TRUE(menu.Obj_NotiMenuStat->IsActive());
+
+    for (AbilityInfo& slot : Player().List_Slot_Ability) slot.locked = true;
+    menu.CheckStatusNoti();
+    EXPECT_FALSE(menu.Obj_NotiAbility1->IsActive()) << "all of its slots are locked";
+    Player().Stone.Number(Common().ability_pay - 1);
+    menu.CheckStatusNoti();
+    EXPECT_FALSE(menu.Obj_NotiAbility->IsActive());
+    EXPECT_FALSE(menu.Obj_NotiMenuStat->IsActive());
+}
+
+TEST_F(StatusMenu, LockedTabsAndPagesToastTheirUnlockStage) {
+    Player().Max_Stage.Number(Common().unlock_ability);
+    Ctr_StatusMenu& menu = Open(Language::English);
+    Tap(menu.Tab_Ability->Owner());
+    EXPECT_EQ(Toast(), Localize(Common().unlock_text, Common().unlock_ability));
+    EXPECT_FALSE(menu.Obj_PanAbility->IsActive());
+    Tap(menu.Tab_Artifact->Owner());
+    EXPECT_EQ(Toast(), Localize(Common().unlock_text, Common().list_unlock_artifact_slot[0]));
+
+    OpenAbilityPages(1);
+    menu.CheckStatusNoti();
+    Tap(menu.Tab_Ability->Owner());
+    ASSERT_TRUE(menu.Obj_PanAbility->IsActive());
+    Tap(menu.Tab_AbilityGroup3->Owner());
+    EXPECT_EQ(Toast(), UnlockText(Common().unlock_ability3));
+    EXPECT_EQ(menu.SelectAbilityGroup, 0);
+}
+
+TEST_F(StatusMenu, ARerollPaysOnceAndChangesOnlyTheUnlockedSlots) {
+    OpenAbilityPages(2);
+    Player().Stone.Number(1000);
+    Ctr_StatusMenu& menu = Open();
+    Tap(menu.Tab_Ability->Owner());
+    Tap(menu.Tab_AbilityGroup2->Owner());
+    ASSERT_EQ(menu.SelectAbilityGroup, 1);
+    Tap(menu.AbilityCtrs[0]->Tab_Lock->Owner());
+    Tap(menu.AbilityCtrs[1]->Tab_Lock->Owner());
+    const std::vector<AbilityInfo> before = Player().List_Slot_Ability2;
+    ASSERT_TRUE(before[0].locked && before[1].locked && !before[2].locked);
+
+    Tap(*menu.Obj_btnChangeAbility);
+    Game().RunSeconds(1);
+    EXPECT_EQ(TestPlayer::Saved().Stone.Number(), 1000 - Common().ability_pay);
+    const std::vector<AbilityInfo> after = TestPlayer::Saved().List_Slot_Ability2;
+    for (int slot = 0; slot < 4; ++slot) {
+        const bool same = after[slot].id == before[slot].id && after[slot].val.Number() == before[slot].val.Number();
+        EXPECT_EQ(same, slot < 2) << slot;
+    }
+    EXPECT_EQ(menu.AbilityCtrs[2]->lbl_ability->Text(),
+              Localize(Tables().FindAbility(after[2].id)->label, CutToTenths(after[2].val.Number())));
+
+    Tap(menu.Tab_AbilityEquip->Owner());
+    EXPECT_EQ(TestPlayer::Saved().SelectAbility, 1);
+    EXPECT_TRUE(menu.Tab_AbilityEquip->isOn());
+
+    Tap(menu.AbilityCtrs[2]->Tab_Lock->Owner());
+    Tap(menu.AbilityCtrs[3]->Tab_Lock->Owner());
+    Tap(*menu.Obj_btnChangeAbility);
+    EXPECT_EQ(Toast(), Localize("특성 슬롯이 모두 잠겨있습니다."));
+    EXPECT_EQ(Player().Stone.Number(), 1000 - Common().ability_pay);
+}
+
+TEST_F(StatusMenu, AQuickTapThatRollsGradeSixStillSaysSo) {
+    OpenAbilityPages(1);
+    Player().Stone.Number(1000);
+    Tables().DataCommon().list_ability_rate = {0, 0, 0, 0, 0, 100, 0};
+    Ctr_StatusMenu& menu = Open();
+    Tap(menu.Tab_Ability->Owner());
+    Tap(*menu.Obj_btnChangeAbility);
+    EXPECT_FALSE(frame.frame.DialogCtr->Obj_PanAlert->IsActive());
+    Game().RunSeconds(0.5f);
+    EXPECT_TRUE(frame.frame.DialogCtr->Obj_PanAlert->IsActive());
+    EXPECT_EQ(frame.frame.DialogCtr->lbl_alert->Text(), Localize("S등급 이상 특성이 개방되었습니다."));
+    EXPECT_EQ(Player().Stone.Number(), 1000 - Common().ability_pay);
+    EXPECT_FALSE(menu.isClickOnBtnAbility());
+    EXPECT_FALSE(menu.Obj_ChangeOnAbility->IsActive());
 }
 
 }  // namespace
