@@ -357,4 +357,50 @@ TEST_F(StatusMenu, AQuickTapThatRollsGradeSixStillSaysSo) {
     EXPECT_FALSE(menu.Obj_ChangeOnAbility->IsActive());
 }
 
+// A player some weeks in: every page and tab open, stats at various levels, a few of them at the top.
+void MakeVeteran() {
+    PlayerData& player = Player();
+    player.Max_Stage.Number(Common().unlock_ability3 + 1);
+    player.Gold.Number(4'567'890'123);
+    player.Stone.Number(12'345);
+    player.AP.Number(37);
+    for (size_t i = 0; i < player.List_Upgrade.size(); ++i) {
+        UpStatInfo& upgrade = player.List_Upgrade[i];
+        const int top = Tables().FindUpgrade(upgrade.id)->max_lv;
+        const bool atTop = upgrade.id == "mp" || upgrade.id == "dex";
+        upgrade.lv.Number(atTop ? top : std::min(top - 1, 37 * static_cast<int>(i) + 58));
+    }
+    for (int page = 0; page < 3; ++page) AppData().SetDefaultAbility(page);
+    for (int slot = 0; slot < 4; ++slot) AppData().SetNowGachaAbility(0, slot, "test");
+    player.List_Slot_Ability[1].locked = true;
+}
+
+TEST_F(StatusMenu, ItsTextsFitInEveryLanguage) {
+    const char* folder = std::getenv("TOVRIN_GALLERY");
+    MakeVeteran();
+    for (const auto& [language, code] :
+         {std::pair{Language::Korean, "ko"}, {Language::English, "en"}, {Language::Japanese, "ja"}}) {
+        Ctr_StatusMenu& menu = Open(language);
+        Object& canvas = *menu.Owner().Parent();
+        const auto expectReadable = [&](const std::string& panel) {
+            Game().RunSeconds(1);
+            if (folder) SaveScreenshot(std::filesystem::path(folder) / ("status_" + panel + "_" + code + ".png"));
+            for (Label* label : LiveLabels()) {
+                EXPECT_TRUE(label->Fits()) << code << " " << panel << ": " << label->Text();
+                EXPECT_TRUE(language == Language::Korean || !HasKorean(label->Text())) << code << ": " << label->Text();
+            }
+        };
+        expectReadable("upgrade");
+        Object& list = *menu.scrollView->content;
+        menu.scrollView->ScrollTo(list.Child(list.ChildCount() - 1));
+        expectReadable("upgrade_end");
+        Tap(menu.Tab_Ability->Owner());
+        expectReadable("ability");
+        Tap(menu.Tab_Artifact->Owner());
+        expectReadable("artifact");
+        canvas.Destroy();
+        Game().RunFrames();
+    }
+}
+
 }  // namespace

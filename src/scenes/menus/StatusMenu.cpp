@@ -68,8 +68,9 @@ Ctr_ItemAbility& BuildAbilitySlot(Object& column, int index) {
 
     TabButton* lock = kit::TwoLooks(slot, "Tab_Lock", Right(88, 88));
     kit::OnClick(lock, "BtnClick_Lock", [&item] { item.BtnClick_Lock(); });
-    kit::Icon(kit::Well(lock->Obj_ON, "Well", Fill()), "icons/ui/unlock", Fill(16));
-    kit::Icon(kit::Well(lock->Obj_OFF, "Well", Fill()), "icons/ui/lock", Fill(16));
+    // A locked slot stands out: it is the one that the player chose to keep.
+    kit::Icon(kit::Well(lock->Obj_ON, "Well", Fill()), "icons/ui/unlock", Fill(18))->color = theme::Muted;
+    kit::Icon(kit::LitCard(lock->Obj_OFF, "Card", Fill()), "icons/ui/lock", Fill(14));
     item.Tab_Lock = lock;
     return item;
 }
