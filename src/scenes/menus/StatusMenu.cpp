@@ -1,0 +1,160 @@
+#include "scenes/menus/StatusMenu.h"
+
+#include "scenes/kit/Kit.h"
+#include "scenes/kit/Lip.h"
+#include "screens/upgrade/Ctr_ItemAbility.h"
+#include "screens/upgrade/Ctr_ItemStatus.h"
+#include "screens/upgrade/Ctr_StatusMenu.h"
+#include "shell/localization/Localize.h"
+#include "tables/TableDataMgr.h"
+
+namespace {
+
+using kit::Hue;
+
+constexpr int kAbilitySlots = 4;
+constexpr float kBelowTabs = 102;
+// The gold button of a row, and the room that the texts beside it leave it.
+const Placement kRowButton = Right(246, 112).At(-16, 0);
+constexpr float kRowTextRight = 280;
+
+Object& BuildStatRow(Object& list) {
+    Object& card = kit::Card(list, "Item_Status", Wide(140));
+    auto& row = card.Add<Ctr_ItemStatus>();
+    row.snd_up = "upgrade";
+    row.img_icon = kit::Icons(kit::Well(card, "Well", Left(114, 114).At(14, 0)), "img_icon", Fill(10), "icons/stat/");
+
+    Object& title = kit::Row(card, "Title", TopBand(48, 152, kRowTextRight).At(0, -12), 18, Align::Start);
+    row.lbl_name = kit::RowLabel(title, "lbl_name", theme::Heading, {}, 420);
+    row.lbl_lv = kit::RowLabel(title, "lbl_lv", theme::Level, {}, 200);
+    row.lbl_detail =
+        kit::Label(card, "lbl_detail", BottomBand(78, 152, kRowTextRight).At(0, 6), theme::Body.Sized(31).Left().Top());
+
+    const auto buy = kit::PriceButton(card, "Obj_btnUp", kRowButton, "강화", "gold")
+                         .OnHold(
+                             "BtnClick", [&row] { row.BtnClick(); }, [&row] { row.BtnClickEnd(); });
+    row.Obj_btnUp = buy.object;
+    row.lbl_price = buy.price;
+    row.img_up = kit::Highlight(buy, "img_up");
+
+    const auto atTop = kit::Button(card, "Obj_btnMax", kRowButton, Hue::Grey, "MAX");
+    atTop.button->interactable = false;
+    row.Obj_btnMax = kit::Hidden(atTop);
+
+    // The stat's picture stays in sight, so that the lock says what it keeps.
+    const auto lock = kit::LockCover(kit::Group(card, "Lock", Fill(136, 0, 0, 0)), "Obj_Locked", "lbl_lock");
+    row.Obj_Locked = kit::Hidden(lock);
+    row.lbl_lock = lock.label;
+    return card;
+}
+
+// A tab whose two looks say different things: what it does, and that it is done.
+TabButton* StateTab(kit::Node parent, std::string name, const Placement& place, std::string_view off,
+                    std::string_view on) {
+    TabButton* tab = kit::TwoLooks(parent, std::move(name), place);
+    tab->Obj_OFF->Add<Image>(kit::LipSprite(Hue::Gold));
+    kit::Text(tab->Obj_OFF, off, kit::AboveLip(), theme::ButtonText.Sized(31).OneLine());
+    tab->Obj_ON->Add<Image>(kit::LipSprite(Hue::Green));
+    kit::Text(tab->Obj_ON, on, kit::AboveLip(), theme::ButtonText.Sized(31).OneLine());
+    return tab;
+}
+
+Ctr_ItemAbility& BuildAbilitySlot(Object& column, int index) {
+    Object& slot = kit::Group(column, "Item_Ability" + std::to_string(index), Wide(88));
+    auto& item = slot.Add<Ctr_ItemAbility>();
+    item.TR_RootGrade = kit::GradeFrame(slot, "TR_RootGrade", Fill(0, 0, 104, 0));
+    item.lbl_ability = kit::Label(item.TR_RootGrade, "lbl_ability", Fill(24, 4), theme::Number.Sized(34));
+    item.img_Change = kit::Picture(item.TR_RootGrade, "img_Change", Fill(4), "ui/round", Color::White);
+
+    TabButton* lock = kit::TwoLooks(slot, "Tab_Lock", Right(88, 88));
+    kit::OnClick(lock, "BtnClick_Lock", [&item] { item.BtnClick_Lock(); });
+    // A locked slot stands out: it is the one that the player chose to keep.
+    kit::Icon(kit::Well(lock->Obj_ON, "Well", Fill()), "icons/ui/unlock", Fill(18))->color = theme::Muted;
+    kit::Icon(kit::LitCard(lock->Obj_OFF, "Card", Fill()), "icons/ui/lock", Fill(14));
+    item.Tab_Lock = lock;
+    return item;
+}
+
+void BuildPageTabs(Object& panel, Ctr_StatusMenu& menu) {
+    Object& pages = kit::Row(panel, "Pages", TopLeft(420, 80), 14, Align::Start);
+    TabButton** tabs[] = {&menu.Tab_AbilityGroup1, &menu.Tab_AbilityGroup2, &menu.Tab_AbilityGroup3};
+    Object** dots[] = {&menu.Obj_NotiAbility1, &menu.Obj_NotiAbility2, &menu.Obj_NotiAbility3};
+    for (int page = 0; page < 3; ++page) {
+        const std::string number = std::to_string(page + 1);
+        TabButton* tab = kit::Tab(pages, "Tab_AbilityGroup" + number, Center(124, 80), number);
+        kit::OnClick(tab, "TabClick_AbilityGroup(" + std::to_string(page) + ")",
+                     [&menu, page] { menu.TabClick_AbilityGroup(page); });
+        *tabs[page] = tab;
+        *dots[page] = kit::Dot(tab, "Obj_NotiAbility" + number);
+    }
+    menu.Obj_LockAbility2 = kit::LockCover(menu.Tab_AbilityGroup2, "Obj_LockAbility2").object;
+    menu.Obj_LockAbility3 = kit::LockCover(menu.Tab_AbilityGroup3, "Obj_LockAbility3").object;
+
+    menu.Tab_AbilityEquip = StateTab(panel, "Tab_AbilityEquip", TopRight(250, 80), "장착", "장착중");
+    kit::OnClick(menu.Tab_AbilityEquip, "TabClick_EquipAbilityGroup", [&menu] { menu.TabClick_EquipAbilityGroup(); });
+}
+
+Object& BuildAbilityPanel(Object& parent, Ctr_StatusMenu& menu) {
+    Object& panel = kit::Group(parent, "Obj_PanAbility", Fill(26, kBelowTabs, 26, 14));
+    BuildPageTabs(panel, menu);
+
+    Object& slots = kit::Column(panel, "Slots", Fill(0, 96, 300, 0), 12);
+    for (int i = 0; i < kAbilitySlots; ++i) menu.AbilityCtrs.push_back(&BuildAbilitySlot(slots, i));
+
+    menu.lbl_Stone = kit::CurrencyPill(panel, "lbl_Stone", TopRight(280, 68).At(0, -110), "stone").label;
+    const auto reroll =
+        kit::PriceButton(panel, "Obj_btnChangeAbility", BottomRight(280, 150).At(0, 40), "변경", "stone")
+            .OnHold(
+                "BtnClick_GachaAbility", [&menu] { menu.BtnClick_GachaAbility(); },
+                [&menu] { menu.BtnClickEndAbility(); });
+    reroll.price->SetText(FillText("{0}", Common().ability_pay));
+    menu.Obj_btnChangeAbility = reroll.object;
+    menu.Obj_ChangeOnAbility = kit::Highlight(reroll, "Obj_ChangeOnAbility");
+    menu.snd_change_ability = "reroll";
+    return panel;
+}
+
+// Only the AP until the artifacts come.
+Object& BuildArtifactPanel(Object& parent, Ctr_StatusMenu& menu) {
+    Object& panel = kit::Group(parent, "Obj_PanArtifact", Fill(26, kBelowTabs, 26, 14));
+    menu.lbl_AP = kit::CurrencyPill(panel, "lbl_AP", TopRight(280, 68), "ap").label;
+    return panel;
+}
+
+TabButton* MenuTab(Object& tabs, std::string name, std::string_view text, std::string handler,
+                   std::function<void()> action) {
+    TabButton* tab = kit::Tab(tabs, std::move(name), Tall(), text);
+    kit::OnClick(tab, std::move(handler), std::move(action));
+    return tab;
+}
+
+void BuildTabs(Object& panel, Ctr_StatusMenu& menu) {
+    Object& tabs = kit::EvenRow(panel, "Tabs", TopLeft(610, 78).At(26, -16), 8);
+    menu.Tab_Upgrade = MenuTab(tabs, "Tab_Upgrade", "강화", "OnClickTab_Status", [&menu] { menu.OnClickTab_Status(); });
+    menu.Tab_Ability =
+        MenuTab(tabs, "Tab_Ability", "특성", "OnClickTab_Ability", [&menu] { menu.OnClickTab_Ability(); });
+    menu.Tab_Artifact =
+        MenuTab(tabs, "Tab_Artifact", "아티팩트", "OnClickTab_Artifact", [&menu] { menu.OnClickTab_Artifact(); });
+    menu.Obj_LockAbility = kit::LockCover(menu.Tab_Ability, "Obj_LockAbility").object;
+    menu.Obj_LockArtifact = kit::LockCover(menu.Tab_Artifact, "Obj_LockArtifact").object;
+    menu.Obj_NotiAbility = kit::Dot(menu.Tab_Ability, "Obj_NotiAbility");
+    menu.Obj_NotiArtifact = kit::Dot(menu.Tab_Artifact, "Obj_NotiArtifact");
+
+    Object& power = kit::Row(panel, "Power", TopRight(400, 64).At(-26, -23), 10, Align::End);
+    kit::Icon(power, "icons/stat/atk", Center(54, 54));
+    kit::RowLabel(power, "Caption", theme::Heading.Sized(34).Colored(theme::Gold), "전투력", 200);
+    menu.lbl_BattlePower = kit::RowLabel(power, "lbl_BattlePower", theme::Heading.Sized(38).Colored(theme::Gold));
+}
+
+}  // namespace
+
+Ctr_StatusMenu& BuildStatusMenu(Object& panel) {
+    auto& menu = panel.Add<Ctr_StatusMenu>();
+    BuildTabs(panel, menu);
+    menu.Obj_PanUpgrade = &kit::Group(panel, "Obj_PanUpgrade", Fill(26, kBelowTabs, 26, 0));
+    menu.scrollView = kit::ScrollList(menu.Obj_PanUpgrade, "List", Fill());
+    menu.templateScrollItem = BuildStatRow;
+    menu.Obj_PanAbility = kit::Hidden(BuildAbilityPanel(panel, menu));
+    menu.Obj_PanArtifact = kit::Hidden(BuildArtifactPanel(panel, menu));
+    return menu;
+}
