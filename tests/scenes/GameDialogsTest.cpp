@@ -2,6 +2,8 @@
 // should. Set TOVRIN_GALLERY to a folder to keep the pictures.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <cstdlib>
 
 #include "battle/Ctr_Bless.h"
@@ -207,11 +209,13 @@ TEST_P(GameDialogLooks, EveryPanelHoldsItsLongestTexts) {
     ExpectReadable("gacha");
     const Object& gachaText = dialog->lbl_rateGacha->Owner();
     EXPECT_GT(gachaText.Size().y, gachaText.Parent()->Parent()->Size().y) << "the summon odds scroll rather than clip";
-    for (const auto& [name, show] : {std::pair{"ability", &Ctr_Dialog::ShowAbilityRate},
-                                     {"orb", &Ctr_Dialog::ShowOrbRate},
-                                     {"artifact", &Ctr_Dialog::ShowArtifactTable},
-                                     {"robe", &Ctr_Dialog::ShowRobeRate}}) {
-        (dialog->*show)();
+    const std::pair<std::string, std::function<void()>> tables[] = {
+        {"ability", [this] { dialog->ShowAbilityRate(); }},
+        {"orb", [this] { dialog->ShowOrbRate(); }},
+        {"artifact", [this] { dialog->ShowArtifactTable(); }},
+        {"robe", [this] { dialog->ShowRobeRate(); }}};
+    for (const auto& [name, show] : tables) {
+        show();
         ExpectReadable(name);
         const Object& view = dialog->scroll_rate->Owner();
         EXPECT_GT(dialog->scroll_rate->content->Size().y, view.Size().y) << name << " scrolls rather than clips";
