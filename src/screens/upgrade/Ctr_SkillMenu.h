@@ -5,5 +5,6 @@
 
 class Ctr_SkillMenu : public Component {
 public:
+    void RefreshUI() {}
     void CheckNotiShow() {}
 };
