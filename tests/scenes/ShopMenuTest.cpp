@@ -1,0 +1,304 @@
+// The shop's summons and their result screens, on the pieces of the in-game frame that they call. Set TOVRIN_GALLERY
+// to a folder to keep the pictures.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "battle/Ctr_ChangePower.h"
+#include "battle/InGameMgr.h"
+#include "battle/InGameUiMgr.h"
+#include "engine/draw/Graphics.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Inspect.h"
+#include "scenes/kit/Kit.h"
+#include "scenes/menus/ShopMenu.h"
+#include "screens/progression/Ctr_Mission.h"
+#include "screens/progression/Ctr_Quest.h"
+#include "screens/shop/Ctr_GachaResult.h"
+#include "screens/shop/Ctr_ShopMenu.h"
+#include "screens/upgrade/Ctr_Book.h"
+#include "screens/upgrade/Ctr_MonsterMenu.h"
+#include "screens/upgrade/Ctr_SkillMenu.h"
+#include "screens/upgrade/Ctr_StatusMenu.h"
+#include "shell/localization/Localize.h"
+#include "shell/localization/LocalizedManager.h"
+#include "support/TestPlayer.h"
+#include "tables/TableDataMgr.h"
+
+namespace {
+
+using AppDefines::Crypt_Int;
+using AppDefines::Crypt_Long;
+
+// The frame's services that the shop uses, on objects that never run, and the shop in a menu panel below the battle.
+struct ShopScreen {
+    explicit ShopScreen(Language language = Language::Korean) {
+        LocalizedManager::Instance().ChangeGameLanguage(language);
+        Tables().DataCommon().list_gacha_cnt_need_up = {10, 25, 50, 100, 200, 400, 800};
+        Object& services = game.Root().AddHiddenChild("Services");
+        battle.GameUiMgr = &frame;
+        frame.MissionCtr = &services.AddChild("Mission").Add<Ctr_Mission>();
+        frame.MainQuestCtr = &services.AddChild("Quest").Add<Ctr_Quest>();
+        frame.MenuMobCtr = &services.AddChild("Souls").Add<Ctr_MonsterMenu>();
+        frame.MenuSkillCtr = &services.AddChild("Skills").Add<Ctr_SkillMenu>();
+        frame.BookCtr = &services.AddChild("Book").Add<Ctr_Book>();
+        frame.MenuUpgradeCtr = &services.AddChild("Status").Add<Ctr_StatusMenu>();
+        frame.MenuUpgradeCtr->Obj_PanArtifact = &services.AddChild("Artifacts");
+        frame.ChangePowerCtr = &services.AddChild("Power").Add<Ctr_ChangePower>();
+        for (Label** label : {&frame.lbl_Gold, &frame.lbl_Gem, &frame.lbl_toast, &frame.ChangePowerCtr->lbl_lastPower,
+                              &frame.ChangePowerCtr->lbl_nowPower}) {
+            *label = &services.AddChild("Label").Add<Label>();
+        }
+        frame.Pan_Toast = &frame.lbl_toast->Owner();
+        frame.Pan_Toast->SetActive(false);
+        frame.Pan_Loading = &services.AddChild("Loading");
+
+        Object& canvas = Canvas::Create(game.Root());
+        kit::Sheet(canvas, "Sky", Fill(), Color::Hex(0x35678a));
+        Object& panel = kit::Sheet(canvas, "Menu", BottomBand(615).At(0, 160));
+        Object& popups = kit::Group(canvas, "Popups");
+        frame.MenuShopCtr = &BuildShopMenu(panel, popups);
+        LocalizeLabelsBelow(canvas);
+        game.RunFrames(2);
+    }
+
+    void Tap(std::string_view name) {
+        const std::vector<Control*> controls = LiveControls(name);
+        ASSERT_FALSE(controls.empty()) << name;
+        ASSERT_TRUE(CanTap(*controls.front())) << name;
+        dynamic_cast<Button&>(*controls.front()).OnClick();
+        game.RunFrames(2);
+    }
+    bool Offers(std::string_view name) const {
+        const std::vector<Control*> controls = LiveControls(name);
+        return !controls.empty() && CanTap(*controls.front());
+    }
+    std::string Toast() const { return frame.Pan_Toast->IsActive() ? frame.lbl_toast->Text() : ""; }
+
+    Ctr_ShopMenu& shop() const { return *frame.MenuShopCtr; }
+    Ctr_GachaResult& souls() const { return *shop().GachaSoulCtr; }
+    Ctr_GachaResult& skills() const { return *shop().GachaSkillCtr; }
+    // Those of the panels in sight.
+    static std::vector<Ctr_GachaItem*> ShownCells(const Ctr_GachaResult& screen) {
+        std::vector<Ctr_GachaItem*> cells;
+        for (const CanvasGroup* panel : {screen.CVG_PanGachaOne, screen.CVG_PanGacha10, screen.CVG_PanGacha30}) {
+            if (panel->alpha == 0) continue;
+            panel->Owner().ForEachBelow<Ctr_GachaItem>([&cells](Ctr_GachaItem& cell) {
+                if (cell.IsLive()) cells.push_back(&cell);
+            });
+        }
+        return cells;
+    }
+
+    TestPlayer install;
+    TestEngine& game = install.services.game;
+    Object& hidden = game.Root().AddHiddenChild("Frame");
+    InGameMgr& battle = hidden.Add<InGameMgr>();
+    InGameUiMgr& frame = hidden.Add<InGameUiMgr>();
+};
+
+int Owned(const std::string& id) {
+    const HaveItemInfo* item = FindById(Player().List_Mob, id);
+    return item ? item->have_acc.Number() : 0;
+}
+
+TEST(ShopMenu, PaidSummonsChargeGemsGrantCopiesRaiseTheLevelAndShowWhatCame) {
+    ShopScreen screen;
+    Player().Gem = Crypt_Long(1005);
+    std::map<std::string, int> before;
+    for (const auto& row : Tables().TD_Mob()) before[row._id] = Owned(row._id);
+
+    screen.Tap("BtnClick_SoulGacha10");
+    EXPECT_EQ(Player().Gem.Number(), 5);
+    EXPECT_EQ(Player().Acc_GachaSoul.Number(), 10);
+    EXPECT_EQ(TestPlayer::Saved().Acc_GachaSoul.Number(), 10);
+    const std::vector<std::string> drawn = screen.souls().List_NowGacha;
+    ASSERT_EQ(drawn.size(), 10u);
+    std::map<std::string, int> gained;
+    for (const std::string& id : drawn) ++gained[id];
+    for (const auto& [id, count] : gained) EXPECT_EQ(Owned(id), before[id] + count) << id;
+
+    screen.game.RunSeconds(1.5f);
+    EXPECT_EQ(screen.shop().lbl_GachaSoulLv->Text(), "Lv.2");
+    EXPECT_EQ(screen.shop().lbl_GachaSoulCnt->Text(), "0/25");
+    EXPECT_FLOAT_EQ(screen.shop().img_GaugeGachaSoul->fill, 0);
+    const auto cells = screen.ShownCells(screen.souls());
+    ASSERT_EQ(cells.size(), 10u);
+    for (size_t i = 0; i < cells.size(); ++i) EXPECT_EQ(cells[i]->TR_IconRoot->ShownId(), drawn[i]);
+    EXPECT_TRUE(screen.Offers("BtnClick_Close"));
+    EXPECT_FALSE(screen.Offers("BtnClick_Allin(true)")) << "5 gems";
+
+    screen.Tap("BtnClick_Close");
+    screen.Tap("BtnClick_SoulGacha10");
+    EXPECT_EQ(screen.Toast(), Localize("보석이 부족합니다."));
+    EXPECT_EQ(Player().Acc_GachaSoul.Number(), 10);
+}
+
+TEST(ShopMenu, TheGaugeFollowsTheSummonTotal) {
+    struct Case {
+        int total;
+        const char *level, *count;
+        float fill;
+    };
+    ShopScreen screen;
+    for (const Case& test :
+         {Case{0, "Lv.1", "0/10", 0}, Case{10, "Lv.2", "0/25", 0}, Case{20, "Lv.2", "10/25", 0.4f},
+          Case{1584, "Lv.7", "799/800", 799 / 800.f}, Case{1585, "Lv.7", "MAX", 1}, Case{9999, "Lv.7", "MAX", 1}}) {
+        Player().Acc_GachaSkill = Crypt_Int(test.total);
+        EXPECT_EQ(screen.shop().RefreshGauge_GachaSkill(false, 0), std::stoi(test.level + 3)) << test.total;
+        EXPECT_EQ(screen.shop().lbl_GachaSkillLv->Text(), test.level) << test.total;
+        EXPECT_EQ(screen.shop().lbl_GachaSkillCnt->Text(), test.count) << test.total;
+        EXPECT_FLOAT_EQ(screen.shop().img_GaugeGachaSkill->fill, test.fill) << test.total;
+    }
+    // A shorter list still draws at the top level once it is past, and shows its own length.
+    Tables().DataCommon().list_gacha_cnt_need_up = {10, 10};
+    EXPECT_EQ(screen.shop().RefreshGauge_GachaSkill(false, 0), 7);
+    EXPECT_EQ(screen.shop().lbl_GachaSkillLv->Text(), "Lv.2");
+}
+
+TEST(ShopMenu, AThirtySummonThatCrossesLevelsFillsTheOldOneFirst) {
+    ShopScreen screen;
+    Tables().DataCommon().list_gacha_cnt_need_up = {10, 10, 10, 10, 10, 10, 10};
+    Player().Gem = Crypt_Long(SummonPrice(30));
+    screen.Tap("BtnClick_SkillGacha30");
+    EXPECT_EQ(Player().Gem.Number(), 0);
+    EXPECT_EQ(screen.shop().lbl_GachaSkillCnt->Text(), "10/10") << "while the old level fills";
+    screen.game.RunSeconds(1.5f);
+    EXPECT_EQ(screen.shop().lbl_GachaSkillLv->Text(), "Lv.4");
+    EXPECT_EQ(screen.shop().lbl_GachaSkillCnt->Text(), "0/10");
+    EXPECT_EQ(screen.ShownCells(screen.skills()).size(), 30u);
+}
+
+TEST(ShopMenu, FreeSummonsByAdAreThreeADayOfFifteen) {
+    ShopScreen screen;
+    const int64_t gems = Player().Gem.Number();
+    EXPECT_EQ(screen.shop().lbl_GachaSoulAd->Text(), "3/3");
+    for (int ad = 1; ad <= 3; ++ad) {
+        screen.Tap("BtnClick_SoulGachaAD");
+        screen.game.RunSeconds(1.2f);
+        EXPECT_EQ(screen.souls().List_NowGacha.size(), 15u);
+        EXPECT_EQ(screen.shop().lbl_GachaSoulAd->Text(), FillText("{0}/3", 3 - ad));
+        screen.game.RunSeconds(1);
+        screen.Tap("BtnClick_Close");
+    }
+    EXPECT_EQ(Player().Acc_GachaSoul.Number(), 45);
+    EXPECT_EQ(Player().Gem.Number(), gems);
+    EXPECT_EQ(Player().LastViewAD_GachaSoulAD, "2026-01-05");
+    screen.Tap("BtnClick_SoulGachaAD");
+    EXPECT_EQ(screen.Toast(), Localize("오늘 무료 정수 소환 품절!"));
+    EXPECT_EQ(Player().Acc_GachaSoul.Number(), 45);
+    EXPECT_EQ(screen.shop().lbl_GachaSkillAd->Text(), "3/3") << "skills count apart";
+
+    screen.game.now = screen.game.now.PlusSeconds(24 * 3600);
+    screen.shop().CheckUnlock();
+    EXPECT_EQ(Player().Cnt_GachaSoulAD.Number(), 0);
+    EXPECT_EQ(screen.shop().lbl_GachaSoulAd->Text(), "3/3");
+    EXPECT_EQ(Player().LastViewAD_GachaSoulAD, "2026-01-05") << "only a summon stamps it";
+}
+
+TEST(ShopMenu, TheAllInRepeatRunsWhileTheGemsAreAboveItsPrice) {
+    for (const int beyondPrice : {0, 1}) {
+        ShopScreen screen;
+        const int64_t price = SummonPrice(30);
+        Player().Gem = Crypt_Long(2 * price + beyondPrice);
+        screen.Tap("BtnClick_SoulGacha30");
+        screen.game.RunSeconds(2);
+        ASSERT_EQ(screen.Offers("BtnClick_Allin(true)"), beyondPrice > 0) << beyondPrice;
+        if (beyondPrice == 0) continue;
+
+        screen.Tap("BtnClick_Allin(true)");
+        EXPECT_TRUE(screen.Offers("BtnClick_Allin(false)"));
+        EXPECT_FALSE(screen.Offers("BtnClick_Close"));
+        screen.game.RunSeconds(3);
+        EXPECT_EQ(Player().Acc_GachaSoul.Number(), 60);
+        EXPECT_EQ(Player().Gem.Number(), 1);
+        EXPECT_FALSE(screen.Offers("BtnClick_Allin(false)")) << "the gems ran short";
+        EXPECT_FALSE(screen.Offers("BtnClick_Allin(true)"));
+        EXPECT_TRUE(screen.Offers("BtnClick_Close"));
+    }
+}
+
+TEST(ShopMenu, TheRevealShowsConversionsWithTheGemsThatTheyPaid) {
+    struct Case {
+        std::vector<std::string> ids;
+        std::vector<std::string> gems;  // Of the first cells in turn; "" for none.
+        std::string lastGem;
+    };
+    std::vector<std::string> thirty(30, "gem");
+    thirty[2] = "ap";
+    std::vector<std::string> fifteen(15, "ap");
+    fifteen[14] = "gem";
+    ShopScreen screen;
+    Player().Gem = Crypt_Long(1'000'000);
+    for (const Case& test : {Case{thirty, {"93", "83", ""}, "83"}, Case{fifteen, {"", "", ""}, "100"},
+                             Case{{"ap", "gem"}, {"", "90"}, "90"}}) {
+        screen.souls().SetInfo(test.ids);
+        screen.game.RunSeconds(2);
+        const auto cells = screen.ShownCells(screen.souls());
+        ASSERT_EQ(cells.size(), test.ids.size());
+        for (size_t i = 0; i < test.gems.size(); ++i) {
+            EXPECT_EQ(cells[i]->Obj_ChangeGem->IsActive(), !test.gems[i].empty()) << i;
+            if (!test.gems[i].empty()) {
+                EXPECT_EQ(cells[i]->lbl_gem->Text(), test.gems[i]) << i;
+            }
+        }
+        EXPECT_EQ(cells.back()->lbl_gem->Text(), test.lastGem);
+        EXPECT_FALSE(screen.Offers("BtnClick_Allin(true)")) << "nothing real was drawn";
+    }
+
+    screen.souls().SetInfo({"skeleton"});
+    screen.game.RunSeconds(1);
+    const auto single = screen.ShownCells(screen.souls());
+    ASSERT_EQ(single.size(), 1u);
+    EXPECT_EQ(single[0], screen.souls().GachaOne_Item);
+    EXPECT_EQ(single[0]->TR_GradeRoot->ShownId(), std::to_string(Tables().FindMob("skeleton")->grade));
+    EXPECT_FALSE(screen.Offers("BtnClick_Allin(true)")) << "a single summon never repeats";
+}
+
+TEST(ShopMenu, TheExchangeTabOpensPastItsStage) {
+    ShopScreen screen;
+    Player().Max_Stage = Crypt_Int(Common().unlock_shop_change);
+    screen.shop().CheckUnlock();
+    screen.Tap("OnClickTab_Change");
+    EXPECT_EQ(screen.Toast(), UnlockText(Common().unlock_shop_change));
+    EXPECT_TRUE(screen.shop().Tab_Gacha->isOn());
+
+    screen.Tap("OnClickTab_Package");
+    EXPECT_TRUE(screen.shop().Obj_PanAP->IsLive()) << "beside every tab but the summons";
+    EXPECT_FALSE(screen.shop().Obj_PanGacha->IsActive());
+    Player().Max_Stage.Add(1);
+    screen.shop().CheckUnlock();
+    screen.Tap("OnClickTab_Change");
+    EXPECT_TRUE(screen.shop().Obj_PanChange->IsLive());
+    screen.Tap("OnClickTab_Gacha");
+    EXPECT_FALSE(screen.shop().Obj_PanAP->IsLive());
+}
+
+TEST(ShopMenu, FitsItsTextsInEveryLanguage) {
+    const char* folder = std::getenv("TOVRIN_GALLERY");
+    for (const auto& [language, code] :
+         {std::pair{Language::Korean, "ko"}, std::pair{Language::English, "en"}, std::pair{Language::Japanese, "ja"}}) {
+        ShopScreen screen(language);
+        screen.game.engine.screen.pixels = {720, 1280};
+        Player().Gem = Crypt_Long(50'000);
+        Player().Acc_GachaSoul = Crypt_Int(37);
+        screen.shop().RefreshUI();
+        const auto expectFits = [&](const std::string& name) {
+            screen.game.RunSeconds(2.5f);
+            if (folder) SaveScreenshot(std::filesystem::path(folder) / ("shop_" + name + "_" + code + ".png"));
+            for (Label* label : LiveLabels())
+                EXPECT_TRUE(label->Fits()) << code << " " << name << ": " << label->Text();
+        };
+        expectFits("menu");
+        screen.Tap("BtnClick_SoulGacha30");
+        expectFits("souls30");
+        screen.Tap("BtnClick_Close");
+        screen.Tap("BtnClick_SkillGacha10");
+        expectFits("skills10");
+        screen.Tap("BtnClick_Close");
+        screen.Tap("OnClickTab_Limited");
+        expectFits("limited");
+    }
+}
+
+}  // namespace
