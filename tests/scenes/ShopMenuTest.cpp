@@ -296,6 +296,15 @@ TEST(ShopMenu, FitsItsTextsInEveryLanguage) {
         screen.Tap("BtnClick_SkillGacha10");
         expectFits("skills10");
         screen.Tap("BtnClick_Close");
+        std::vector<std::string> everyGrade{"gem", "ap"};
+        for (int grade = 7; grade >= 1; --grade) {
+            everyGrade.push_back(std::ranges::find(Tables().TD_Mob(), grade, &TableData_Mob::grade)->_id);
+        }
+        screen.souls().SetInfo(everyGrade);
+        expectFits("grades");
+        screen.souls().SetInfo({everyGrade[2]});
+        expectFits("single");
+        screen.Tap("BtnClick_Close");
         screen.Tap("OnClickTab_Limited");
         expectFits("limited");
     }

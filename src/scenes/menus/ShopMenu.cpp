@@ -125,10 +125,16 @@ Cell& AddResultCell(Object& parent, const Placement& place, float size) {
     Object& object = kit::Group(parent, "Cell", place);
     auto& cell = object.Add<Cell>();
     // Behind the cell, brighter and larger for the rarer grades.
-    cell.Obj_grade4Ptc = kit::Hidden(kit::Shine(object, Center(size * 1.5f, size * 1.5f), theme::GradeColor(4)));
-    cell.Obj_grade5Ptc = kit::Hidden(kit::Shine(object, Center(size * 1.7f, size * 1.7f), theme::GradeColor(5)));
-    cell.Obj_grade6Ptc = kit::Hidden(kit::Shine(object, Center(size * 1.9f, size * 1.9f), theme::GradeColor(6)));
-    cell.Obj_grade7Ptc = kit::Hidden(kit::Shine(object, Center(size * 2.1f, size * 2.1f), theme::GradeColor(7)));
+    const auto shine = [&object, size](float scale, int grade) {
+        return kit::Hidden(kit::Shine(object, Center(size * scale, size * scale), theme::GradeColor(grade)));
+    };
+    cell.Obj_grade4Ptc = shine(1.7f, 4);
+    cell.Obj_grade5Ptc = shine(1.9f, 5);
+    cell.Obj_grade6Ptc = shine(2.1f, 6);
+    cell.Obj_grade7Ptc = shine(2.3f, 7);
+    for (Object* rare : {cell.Obj_grade5Ptc, cell.Obj_grade6Ptc, cell.Obj_grade7Ptc}) {
+        kit::Glow(*rare, Fill(size * 0.35f), Color::White.WithAlpha(0.5f));
+    }
     kit::Pulse(*cell.Obj_grade7Ptc, 0.12f, 0.8f);
     if constexpr (std::is_same_v<Cell, Ctr_GachaItemSoul>) {
         cell.img_soul = kit::Glow(object, Fill(-size * 0.12f), Color::White);
@@ -167,7 +173,7 @@ template <class Screen, class Cell>
 Screen& BuildResultScreen(Object& popups, const char* name, std::string_view title) {
     Object& root = popups.AddHiddenChild(name, Fill());
     auto& screen = root.Add<Screen>();
-    kit::Veil(root, Color::Hex(0x0b0618, 0.9f));
+    kit::Veil(root, Color::Hex(0x0b0618, 0.96f));
     kit::Spin(kit::Picture(root, "Circle", Center(1000, 1000).At(0, 40), "pictures/magic_circle",
                            theme::Selection.WithAlpha(0.35f)),
               -8);
