@@ -4,25 +4,15 @@
 
 #include <cstdlib>
 
-#include "battle/Ctr_ChangePower.h"
-#include "battle/InGameMgr.h"
-#include "battle/InGameUiMgr.h"
 #include "engine/draw/Graphics.h"
-#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Inspect.h"
-#include "scenes/kit/Kit.h"
-#include "scenes/menus/ShopMenu.h"
-#include "screens/progression/Ctr_Mission.h"
-#include "screens/progression/Ctr_Quest.h"
+#include "engine/ui/Label.h"
 #include "screens/shop/Ctr_GachaResult.h"
 #include "screens/shop/Ctr_ShopMenu.h"
-#include "screens/upgrade/Ctr_Book.h"
-#include "screens/upgrade/Ctr_MonsterMenu.h"
-#include "screens/upgrade/Ctr_SkillMenu.h"
-#include "screens/upgrade/Ctr_StatusMenu.h"
 #include "shell/localization/Localize.h"
-#include "shell/localization/LocalizedManager.h"
-#include "support/TestPlayer.h"
+#include "shell/widgets/IconSet.h"
+#include "shell/widgets/TabButton.h"
+#include "support/TestShop.h"
 #include "tables/TableDataMgr.h"
 
 namespace {
@@ -30,80 +20,13 @@ namespace {
 using AppDefines::Crypt_Int;
 using AppDefines::Crypt_Long;
 
-// The frame's services that the shop uses, on objects that never run, and the shop in a menu panel below the battle.
-struct ShopScreen {
-    explicit ShopScreen(Language language = Language::Korean) {
-        LocalizedManager::Instance().ChangeGameLanguage(language);
-        Tables().DataCommon().list_gacha_cnt_need_up = {10, 25, 50, 100, 200, 400, 800};
-        Object& services = game.Root().AddHiddenChild("Services");
-        battle.GameUiMgr = &frame;
-        frame.MissionCtr = &services.AddChild("Mission").Add<Ctr_Mission>();
-        frame.MainQuestCtr = &services.AddChild("Quest").Add<Ctr_Quest>();
-        frame.MenuMobCtr = &services.AddChild("Souls").Add<Ctr_MonsterMenu>();
-        frame.MenuSkillCtr = &services.AddChild("Skills").Add<Ctr_SkillMenu>();
-        frame.BookCtr = &services.AddChild("Book").Add<Ctr_Book>();
-        frame.MenuUpgradeCtr = &services.AddChild("Status").Add<Ctr_StatusMenu>();
-        frame.MenuUpgradeCtr->Obj_PanArtifact = &services.AddChild("Artifacts");
-        frame.ChangePowerCtr = &services.AddChild("Power").Add<Ctr_ChangePower>();
-        for (Label** label : {&frame.lbl_Gold, &frame.lbl_Gem, &frame.lbl_toast, &frame.ChangePowerCtr->lbl_lastPower,
-                              &frame.ChangePowerCtr->lbl_nowPower}) {
-            *label = &services.AddChild("Label").Add<Label>();
-        }
-        frame.Pan_Toast = &frame.lbl_toast->Owner();
-        frame.Pan_Toast->SetActive(false);
-        frame.Pan_Loading = &services.AddChild("Loading");
-
-        Object& canvas = Canvas::Create(game.Root());
-        kit::Sheet(canvas, "Sky", Fill(), Color::Hex(0x35678a));
-        Object& panel = kit::Sheet(canvas, "Menu", BottomBand(615).At(0, 160));
-        Object& popups = kit::Group(canvas, "Popups");
-        frame.MenuShopCtr = &BuildShopMenu(panel, popups);
-        LocalizeLabelsBelow(canvas);
-        game.RunFrames(2);
-    }
-
-    void Tap(std::string_view name) {
-        const std::vector<Control*> controls = LiveControls(name);
-        ASSERT_FALSE(controls.empty()) << name;
-        ASSERT_TRUE(CanTap(*controls.front())) << name;
-        dynamic_cast<Button&>(*controls.front()).OnClick();
-        game.RunFrames(2);
-    }
-    bool Offers(std::string_view name) const {
-        const std::vector<Control*> controls = LiveControls(name);
-        return !controls.empty() && CanTap(*controls.front());
-    }
-    std::string Toast() const { return frame.Pan_Toast->IsActive() ? frame.lbl_toast->Text() : ""; }
-
-    Ctr_ShopMenu& shop() const { return *frame.MenuShopCtr; }
-    Ctr_GachaResult& souls() const { return *shop().GachaSoulCtr; }
-    Ctr_GachaResult& skills() const { return *shop().GachaSkillCtr; }
-    // Those of the panels in sight.
-    static std::vector<Ctr_GachaItem*> ShownCells(const Ctr_GachaResult& screen) {
-        std::vector<Ctr_GachaItem*> cells;
-        for (const CanvasGroup* panel : {screen.CVG_PanGachaOne, screen.CVG_PanGacha10, screen.CVG_PanGacha30}) {
-            if (panel->alpha == 0) continue;
-            panel->Owner().ForEachBelow<Ctr_GachaItem>([&cells](Ctr_GachaItem& cell) {
-                if (cell.IsLive()) cells.push_back(&cell);
-            });
-        }
-        return cells;
-    }
-
-    TestPlayer install;
-    TestEngine& game = install.services.game;
-    Object& hidden = game.Root().AddHiddenChild("Frame");
-    InGameMgr& battle = hidden.Add<InGameMgr>();
-    InGameUiMgr& frame = hidden.Add<InGameUiMgr>();
-};
-
 int Owned(const std::string& id) {
     const HaveItemInfo* item = FindById(Player().List_Mob, id);
     return item ? item->have_acc.Number() : 0;
 }
 
 TEST(ShopMenu, PaidSummonsChargeGemsGrantCopiesRaiseTheLevelAndShowWhatCame) {
-    ShopScreen screen;
+    TestShop screen;
     Player().Gem = Crypt_Long(1005);
     std::map<std::string, int> before;
     for (const auto& row : Tables().TD_Mob()) before[row._id] = Owned(row._id);
@@ -122,7 +45,7 @@ TEST(ShopMenu, PaidSummonsChargeGemsGrantCopiesRaiseTheLevelAndShowWhatCame) {
     EXPECT_EQ(screen.shop().lbl_GachaSoulLv->Text(), "Lv.2");
     EXPECT_EQ(screen.shop().lbl_GachaSoulCnt->Text(), "0/25");
     EXPECT_FLOAT_EQ(screen.shop().img_GaugeGachaSoul->fill, 0);
-    const auto cells = screen.ShownCells(screen.souls());
+    const auto cells = TestShop::ShownCells(screen.souls());
     ASSERT_EQ(cells.size(), 10u);
     for (size_t i = 0; i < cells.size(); ++i) EXPECT_EQ(cells[i]->TR_IconRoot->ShownId(), drawn[i]);
     EXPECT_TRUE(screen.Offers("BtnClick_Close"));
@@ -140,7 +63,7 @@ TEST(ShopMenu, TheGaugeFollowsTheSummonTotal) {
         const char *level, *count;
         float fill;
     };
-    ShopScreen screen;
+    TestShop screen;
     for (const Case& test :
          {Case{0, "Lv.1", "0/10", 0}, Case{10, "Lv.2", "0/25", 0}, Case{20, "Lv.2", "10/25", 0.4f},
           Case{1584, "Lv.7", "799/800", 799 / 800.f}, Case{1585, "Lv.7", "MAX", 1}, Case{9999, "Lv.7", "MAX", 1}}) {
@@ -157,7 +80,7 @@ TEST(ShopMenu, TheGaugeFollowsTheSummonTotal) {
 }
 
 TEST(ShopMenu, AThirtySummonThatCrossesLevelsFillsTheOldOneFirst) {
-    ShopScreen screen;
+    TestShop screen;
     Tables().DataCommon().list_gacha_cnt_need_up = {10, 10, 10, 10, 10, 10, 10};
     Player().Gem = Crypt_Long(SummonPrice(30));
     screen.Tap("BtnClick_SkillGacha30");
@@ -166,11 +89,11 @@ TEST(ShopMenu, AThirtySummonThatCrossesLevelsFillsTheOldOneFirst) {
     screen.game.RunSeconds(1.5f);
     EXPECT_EQ(screen.shop().lbl_GachaSkillLv->Text(), "Lv.4");
     EXPECT_EQ(screen.shop().lbl_GachaSkillCnt->Text(), "0/10");
-    EXPECT_EQ(screen.ShownCells(screen.skills()).size(), 30u);
+    EXPECT_EQ(TestShop::ShownCells(screen.skills()).size(), 30u);
 }
 
 TEST(ShopMenu, FreeSummonsByAdAreThreeADayOfFifteen) {
-    ShopScreen screen;
+    TestShop screen;
     const int64_t gems = Player().Gem.Number();
     EXPECT_EQ(screen.shop().lbl_GachaSoulAd->Text(), "3/3");
     for (int ad = 1; ad <= 3; ++ad) {
@@ -198,7 +121,7 @@ TEST(ShopMenu, FreeSummonsByAdAreThreeADayOfFifteen) {
 
 TEST(ShopMenu, TheAllInRepeatRunsWhileTheGemsAreAboveItsPrice) {
     for (const int beyondPrice : {0, 1}) {
-        ShopScreen screen;
+        TestShop screen;
         const int64_t price = SummonPrice(30);
         Player().Gem = Crypt_Long(2 * price + beyondPrice);
         screen.Tap("BtnClick_SoulGacha30");
@@ -228,13 +151,13 @@ TEST(ShopMenu, TheRevealShowsConversionsWithTheGemsThatTheyPaid) {
     thirty[2] = "ap";
     std::vector<std::string> fifteen(15, "ap");
     fifteen[14] = "gem";
-    ShopScreen screen;
+    TestShop screen;
     Player().Gem = Crypt_Long(1'000'000);
     for (const Case& test : {Case{thirty, {"93", "83", ""}, "83"}, Case{fifteen, {"", "", ""}, "100"},
                              Case{{"ap", "gem"}, {"", "90"}, "90"}}) {
         screen.souls().SetInfo(test.ids);
         screen.game.RunSeconds(2);
-        const auto cells = screen.ShownCells(screen.souls());
+        const auto cells = TestShop::ShownCells(screen.souls());
         ASSERT_EQ(cells.size(), test.ids.size());
         for (size_t i = 0; i < test.gems.size(); ++i) {
             EXPECT_EQ(cells[i]->Obj_ChangeGem->IsActive(), !test.gems[i].empty()) << i;
@@ -248,7 +171,7 @@ TEST(ShopMenu, TheRevealShowsConversionsWithTheGemsThatTheyPaid) {
 
     screen.souls().SetInfo({"skeleton"});
     screen.game.RunSeconds(1);
-    const auto single = screen.ShownCells(screen.souls());
+    const auto single = TestShop::ShownCells(screen.souls());
     ASSERT_EQ(single.size(), 1u);
     EXPECT_EQ(single[0], screen.souls().GachaOne_Item);
     EXPECT_EQ(single[0]->TR_GradeRoot->ShownId(), std::to_string(Tables().FindMob("skeleton")->grade));
@@ -256,7 +179,7 @@ TEST(ShopMenu, TheRevealShowsConversionsWithTheGemsThatTheyPaid) {
 }
 
 TEST(ShopMenu, TheExchangeTabOpensPastItsStage) {
-    ShopScreen screen;
+    TestShop screen;
     Player().Max_Stage = Crypt_Int(Common().unlock_shop_change);
     screen.shop().CheckUnlock();
     screen.Tap("OnClickTab_Change");
@@ -278,7 +201,7 @@ TEST(ShopMenu, FitsItsTextsInEveryLanguage) {
     const char* folder = std::getenv("TOVRIN_GALLERY");
     for (const auto& [language, code] :
          {std::pair{Language::Korean, "ko"}, std::pair{Language::English, "en"}, std::pair{Language::Japanese, "ja"}}) {
-        ShopScreen screen(language);
+        TestShop screen(language);
         screen.game.engine.screen.pixels = {720, 1280};
         Player().Gem = Crypt_Long(50'000);
         Player().Acc_GachaSoul = Crypt_Int(37);
