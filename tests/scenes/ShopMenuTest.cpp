@@ -96,6 +96,8 @@ TEST(ShopMenu, FreeSummonsByAdAreThreeADayOfFifteen) {
     TestShop screen;
     const int64_t gems = Player().Gem.Number();
     EXPECT_EQ(screen.shop().lbl_GachaSoulAd->Text(), "3/3");
+    EXPECT_EQ(Player().Purchase_Day_Date, "2026-01-05") << "the daily packs start their day";
+    EXPECT_EQ(Player().LastViewAD_GachaSoulAD, "0001-01-01");
     for (int ad = 1; ad <= 3; ++ad) {
         screen.Tap("BtnClick_SoulGachaAD");
         screen.game.RunSeconds(1.2f);
