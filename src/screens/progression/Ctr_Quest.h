@@ -6,4 +6,5 @@
 class Ctr_Quest : public Component {
 public:
     void AddProgressQuest(int /*add*/, std::string_view /*type*/) {}
+    void GachaRefreshCheck() {}
 };
