@@ -16,12 +16,12 @@ Object& BuildSetRow(Object& list, const char* iconPrefix) {
     auto& row = card.Add<Ctr_ItemBook>();
     row.lbl_title = kit::Label(card, "lbl_title", TopBand(56, 24, 280).At(0, -14), theme::Heading.Sized(34).Left());
 
-    Object& members = kit::Row(card, "Members", BottomLeft(MemberPlaces * (CellSize + 12), CellSize).At(20, 24), 12,
-                               Align::Start);
+    Object& members =
+        kit::Row(card, "Members", BottomLeft(MemberPlaces * (CellSize + 12), CellSize).At(20, 24), 12, Align::Start);
     for (int place = 0; place < MemberPlaces; ++place) {
         const auto cell = kit::ItemCell(members, "Obj_IconPan", Center(CellSize, CellSize), iconPrefix, "lbls_IconLv");
-        row.Members.push_back({cell.object, cell.frame, cell.icon, kit::LockCover(cell, "Obj_IconLock").object,
-                               cell.label});
+        row.Members.push_back(
+            {cell.object, cell.frame, cell.icon, kit::LockCover(cell, "Obj_IconLock").object, cell.label});
     }
 
     Object& reward = kit::Group(card, "Obj_PanReward", Right(236, 200).At(-18, 0));

@@ -26,7 +26,8 @@ Object& BuildDayRow(Object& list) {
     row.Obj_IconKey = &kit::Icon(well, "icons/currency/key", Fill(18, 14, 18, 34))->Owner();
     row.lbl_reward = kit::Label(well, "lbl_reward", BottomBand(38, 4).At(0, 4), theme::Number.Sized(30));
 
-    row.lbl_mission = kit::Label(card, "lbl_mission", TopBand(56, 154, 252).At(0, -16), theme::Heading.Sized(32).Left());
+    row.lbl_mission =
+        kit::Label(card, "lbl_mission", TopBand(56, 154, 252).At(0, -16), theme::Heading.Sized(32).Left());
     const auto gauge = kit::Gauge(card, "Gauge", BottomBand(38, 154, 252).At(0, 24), kit::BarHue::Gold, "lbl_gauge");
     row.img_gauge = gauge.bar;
     row.lbl_gauge = gauge.label;
@@ -133,7 +134,8 @@ Ctr_Mission& BuildMissionWindow(Object& popups) {
     Object& dayPanel = *mission.Tabs[Ctr_Mission::Day].panel;
     const auto claimAll = kit::Button(dayPanel, "Btn_GetAllDay", Bottom(440, 108), kit::Hue::Green, "모두 받기")
                               .OnClick("BtnClick_GetAllDay", [&mission] { mission.BtnClick_GetAllDay(); });
-    mission.Obj_LockGetAllDay = kit::LockCover(claimAll, "Obj_LockGetAllDay").object;
+    // Greys the button out while there is nothing to claim, and takes its presses.
+    mission.Obj_LockGetAllDay = kit::Button(claimAll, "Obj_LockGetAllDay", Fill(), kit::Hue::Grey, "모두 받기").object;
     return mission;
 }
 

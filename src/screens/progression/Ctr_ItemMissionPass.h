@@ -32,7 +32,7 @@ public:
     const TableData_Mission* NowMissionData() const;
     bool IsReached() const;
 
-    int NowIdx = -1;  // in the mission table
+    int NowIdx = -1;            // in the mission table
     bool isBattlePass = false;  // of the template
     Ctr_Mission* MissionCtr = nullptr;
     Label* lbl_mission = nullptr;

@@ -26,7 +26,8 @@ bool IsPassBattleUnlocked() {
 // The tab that a row of the mission table is listed in, or none for kinds that are not shown.
 std::optional<Ctr_Mission::TabIndex> TabOf(const TableData_Mission& row) {
     if (row.kind == "day") return Ctr_Mission::Day;
-    if (row.kind == "pass_stage") return row.goal > Ctr_Mission::StageTierGoal ? Ctr_Mission::Stage2 : Ctr_Mission::Stage;
+    if (row.kind == "pass_stage")
+        return row.goal > Ctr_Mission::StageTierGoal ? Ctr_Mission::Stage2 : Ctr_Mission::Stage;
     if (row.kind == "pass_battle") {
         return row.goal > Ctr_Mission::BattleTierGoal ? Ctr_Mission::Battle2 : Ctr_Mission::Battle;
     }
@@ -114,14 +115,10 @@ bool Ctr_Mission::IsLocked(TabIndex index) const {
 
 void Ctr_Mission::ShowLockedToast(TabIndex index) const {
     switch (index) {
-        case Battle:
-            return Frame().ShowToast(Localize(Common().unlock_text, Common().unlock_mission_pass_battle));
-        case Stage2:
-            return Frame().ShowToast(UnlockText(StageTierGoal));
-        case Battle2:
-            return Frame().ShowToast(Localize("몬스터 100,000 처치 시 잠금해제"));
-        default:
-            return;
+        case Battle: return Frame().ShowToast(Localize(Common().unlock_text, Common().unlock_mission_pass_battle));
+        case Stage2: return Frame().ShowToast(UnlockText(StageTierGoal));
+        case Battle2: return Frame().ShowToast(Localize("몬스터 100,000 처치 시 잠금해제"));
+        default: return;
     }
 }
 

@@ -20,7 +20,9 @@ struct BookSetState {
     bool claimable = false;
 
     static BookSetState Of(const TableData_Book& set);
-    static int GemsAt(const TableData_Book& set, int level) { return set.reward_cnt + set.add_rate_reward * (level - 1); }
+    static int GemsAt(const TableData_Book& set, int level) {
+        return set.reward_cnt + set.add_rate_reward * (level - 1);
+    }
 };
 
 // The owned copy of a set's member, or null.
