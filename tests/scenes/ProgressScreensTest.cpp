@@ -365,6 +365,9 @@ TEST_F(ProgressScreens, TextsFitInEveryLanguage) {
         book->SetActive(false);
         Player().MainQuest = QuestInfo{"1"};
         quest->RefreshUI();
+        shoot("quest_done");
+        Player().MainQuest = QuestInfo{std::ranges::find(Tables().TD_Quest(), "kill_mob", &TableData_Quest::type)->_id};
+        quest->RefreshUI();
         shoot("quest");
     }
 }

@@ -37,7 +37,7 @@ Object& BuildDayRow(Object& list) {
     const auto claim = kit::Button(card, "Obj_PanGetReward", Right(208, 100).At(-18, 0), kit::Hue::Green, "받기")
                            .OnClick("BtnClick_GetReward", [&row] { row.BtnClick_GetReward(); });
     row.Obj_PanGetReward = kit::Hidden(kit::Pulse(claim, 0.05f));
-    row.Obj_PanCompleted = TakenCover(card, "Obj_PanCompleted", Right(64, 64).At(-90, 0));
+    row.Obj_PanCompleted = TakenCover(card, "Obj_PanCompleted", Left(80, 80).At(35, 0));
     return card;
 }
 

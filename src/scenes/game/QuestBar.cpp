@@ -20,7 +20,7 @@ Ctr_Quest& BuildQuestBar(Object& panQuest) {
     quest.lbl_Reward = kit::IconAmount(panQuest, "lbl_Reward", Right(120, 44).At(-12, 0), "icons/currency/gem",
                                        theme::Small.Colored(theme::Gem))
                            .label;
-    quest.Obj_Finger = kit::Finger(panQuest, "Obj_Finger", Center(0, 0).At(120, -20));
+    quest.Obj_Finger = kit::Finger(panQuest, "Obj_Finger", Center(0, 0).At(20, -24));
     kit::OnClick(panQuest, "BtnClick_GetReward", [&quest] { quest.BtnClick_GetReward(); });
     return quest;
 }
