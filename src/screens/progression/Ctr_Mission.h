@@ -1,10 +1,69 @@
-// The window of daily missions and passes.
+// The mission window: today's daily missions and the four lists of pass rows (the stage pass and the battle pass, each
+// in two tiers). It also counts the daily actions that the rest of the game reports, resets the day at the UTC date
+// change and keeps the notice dots of its tabs and of the mission button up to date, once a second.
 #pragma once
 
-#include "engine/core/Component.h"
+#include <array>
+#include <string_view>
 
-class Ctr_Mission : public Component {
+#include "engine/core/Object.h"
+#include "shell/widgets/Showable.h"
+
+class ScrollView;
+class TabButton;
+
+class Ctr_Mission : public Showable {
 public:
-    void AddCntMissionDay(std::string_view /*type*/) {}
-    void CheckMissionProgress() {}
+    enum TabIndex { Day, Stage, Battle, Stage2, Battle2 };
+    static constexpr int TabCount = 5;
+    // Pass rows with goals beyond these belong to the second tier.
+    static constexpr int StageTierGoal = 1000;
+    static constexpr int BattleTierGoal = 100000;
+
+    struct Tab {
+        TabButton* button = nullptr;
+        Object* panel = nullptr;
+        ScrollView* scrollView = nullptr;
+        Object* noti = nullptr;
+        Object* lock = nullptr;  // none on Day and Stage
+        Template templateScrollItem;
+    };
+
+    // One report counts one, however large the action.
+    void AddCntMissionDay(std::string_view type);
+    void CheckMissionProgress();
+    void RefreshUI();
+    void PopupOpenSelectTab();
+    void CheckUnlockTab();
+    // Keys fly from this point of the canvas to their counter; the daily key offer uses it too.
+    void ShowGetRewardKeyAct(Vec2 startPos);
+
+    void OnClickTab_Day() { OnClickTab(Day); }
+    void OnClickTab_Stage() { OnClickTab(Stage); }
+    void OnClickTab_Battle() { OnClickTab(Battle); }
+    void OnClickTab_Stage2() { OnClickTab(Stage2); }
+    void OnClickTab_Battle2() { OnClickTab(Battle2); }
+    void BtnClick_GetAllDay();
+
+    std::array<Tab, TabCount> Tabs;
+    Object* Obj_LockMissionBtn = nullptr;  // on the frame's mission button
+    Object* Obj_notiMissionBtn = nullptr;
+    Object* Obj_FingerNoti = nullptr;
+    Object* Obj_LockGetAllDay = nullptr;
+
+private:
+    void OnFirstShown() override;
+    void OnShown() override { PopupOpenSelectTab(); }
+    void OnDisabled() override;
+
+    void BuildRows();
+    void OnClickTab(TabIndex index);
+    bool IsLocked(TabIndex index) const;
+    void ShowLockedToast(TabIndex index) const;
+    void ScrollToFirstClaim(TabIndex index);
+    int FirstClaimableRow(TabIndex index) const;
+    void RefreshRows(TabIndex index);
+    bool HasDayNotice() const;
+    void ResetDay();
+    Task RT_GetRewardKeyAct(Vec2 startPos);
 };

@@ -1,0 +1,146 @@
+// The mission window: five tabs over a list each, the daily rows with their claim-all button, and the pass rows with
+// a free and an ad reward side by side.
+#include "scenes/game/ProgressScreens.h"
+#include "scenes/kit/Kit.h"
+#include "screens/progression/Ctr_ItemMissionDay.h"
+#include "screens/progression/Ctr_ItemMissionPass.h"
+#include "screens/progression/Ctr_Mission.h"
+
+namespace {
+
+constexpr Color Taken = Color::Hex(0x0b0618, 0.6f);
+
+// Darkens a claimed reward and ticks it.
+Object* TakenCover(Object& parent, std::string name, const Placement& tick) {
+    Object& cover = kit::Sheet(parent, std::move(name), Fill(), Taken);
+    kit::Icon(cover, "icons/ui/check", tick);
+    return kit::Hidden(cover);
+}
+
+Object& BuildDayRow(Object& list) {
+    Object& card = kit::Card(list, "Item_MissionDay", Wide(150));
+    auto& row = card.Add<Ctr_ItemMissionDay>();
+
+    Object& well = kit::Well(card, "Reward", Left(118, 118).At(16, 0));
+    row.Obj_IconGem = &kit::Icon(well, "icons/currency/gem", Fill(18, 14, 18, 34))->Owner();
+    row.Obj_IconKey = &kit::Icon(well, "icons/currency/key", Fill(18, 14, 18, 34))->Owner();
+    row.lbl_reward = kit::Label(well, "lbl_reward", BottomBand(38, 4).At(0, 4), theme::Number.Sized(30));
+
+    row.lbl_mission =
+        kit::Label(card, "lbl_mission", TopBand(56, 154, 252).At(0, -16), theme::Heading.Sized(32).Left());
+    const auto gauge = kit::Gauge(card, "Gauge", BottomBand(38, 154, 252).At(0, 24), kit::BarHue::Gold, "lbl_gauge");
+    row.img_gauge = gauge.bar;
+    row.lbl_gauge = gauge.label;
+
+    Object& state = kit::Well(card, "State", Right(208, 96).At(-18, 0));
+    row.lbl_get = kit::Label(state, "lbl_get", Fill(10, 4), theme::Body.OneLine());
+    const auto claim = kit::Button(card, "Obj_PanGetReward", Right(208, 100).At(-18, 0), kit::Hue::Green, "받기")
+                           .OnClick("BtnClick_GetReward", [&row] { row.BtnClick_GetReward(); });
+    row.Obj_PanGetReward = kit::Hidden(kit::Pulse(claim, 0.05f));
+    row.Obj_PanCompleted = TakenCover(card, "Obj_PanCompleted", Left(80, 80).At(35, 0));
+    return card;
+}
+
+// An icon for each kind of reward, named after it; the row shows the one it pays.
+Object& RewardIcons(Object& parent, const Placement& place) {
+    Object& root = kit::Group(parent, "TR_IconRoot", place);
+    const std::pair<const char*, const char*> icons[] = {{"jewel", "icons/currency/gem"},
+                                                         {"key", "icons/currency/key"},
+                                                         {"gacha_soul", "icons/currency/soul"},
+                                                         {"gacha_skill", "icons/menu/skill"}};
+    for (const auto& [type, sprite] : icons) kit::Icon(root, sprite, Fill())->Owner().name = type;
+    return root;
+}
+
+Ctr_ItemMissionPass::Track BuildTrack(Object& card, const char* name, const Placement& place, bool ad) {
+    Object& well = kit::Well(card, name, place);
+    Ctr_ItemMissionPass::Track track;
+    track.TR_IconRoot = &RewardIcons(well, Fill(30, 22, 30, 44));
+    track.lbl_reward = kit::Label(well, "lbl_reward", BottomBand(40, 4).At(0, 4), theme::Number.Sized(30));
+    if (ad) {
+        kit::Icon(well, "icons/ui/ad", TopLeft(48, 48).At(4, -4));
+    } else {
+        kit::Badge(well, "Free", TopLeft(88, 34).At(4, -4), "무료", theme::Selection);
+    }
+    Object& notice = *kit::Hidden(kit::Group(well, "Obj_Noti"));
+    kit::Highlight(notice, "Rim", theme::Gold)->SetActive(true);
+    kit::Dot(notice, "Dot")->SetActive(true);
+    track.Obj_Noti = &notice;
+    track.Obj_PanCompleted = TakenCover(well, "Obj_PanCompleted", Center(72, 72));
+    return track;
+}
+
+Object& BuildPassRow(Object& list, bool battlePass) {
+    Object& card = kit::Card(list, battlePass ? "Item_MissionBattle" : "Item_MissionStage", Wide(170));
+    auto& row = card.Add<Ctr_ItemMissionPass>();
+    row.isBattlePass = battlePass;
+    kit::Icon(card, battlePass ? "icons/ui/skull" : "icons/ui/star", Left(64, 64).At(18, 20));
+    row.lbl_mission = kit::Label(card, "lbl_mission", Fill(96, 14, 380, 60), theme::Heading.Sized(30).Left());
+    row.img_Gauage = kit::Gauge(card, "Gauge", BottomBand(30, 24, 380).At(0, 22), kit::BarHue::Green).bar;
+
+    row.Free = BuildTrack(card, "Free", Right(150, 146).At(-190, 0), false);
+    row.Pre = BuildTrack(card, "Pre", Right(150, 146).At(-22, 0), true);
+    kit::OnClick(row.Free.TR_IconRoot->Parent(), "BtnClick_GetReward", [&row] { row.BtnClick_GetReward(); });
+    kit::OnClick(row.Pre.TR_IconRoot->Parent(), "BtnClick_GetRewardAd", [&row] { row.BtnClick_GetRewardAd(); });
+    return card;
+}
+
+struct TabLook {
+    const char* name;
+    const char* text;
+    const char* lock;  // none when the tab is always open
+    Template row;
+};
+
+}  // namespace
+
+Ctr_Mission& BuildMissionWindow(Object& popups) {
+    const auto popup = kit::Popup(popups, "Pan_Mission", {960, 1560}, "미션");
+    popup.OnClose("BtnClick_Close");
+    auto& mission = popup.object->Add<Ctr_Mission>();
+
+    const Template dayRow = BuildDayRow;
+    const Template stageRow = [](Object& list) -> Object& { return BuildPassRow(list, false); };
+    const Template battleRow = [](Object& list) -> Object& { return BuildPassRow(list, true); };
+    const TabLook looks[Ctr_Mission::TabCount] = {{"Day", "일일", nullptr, dayRow},
+                                                  {"Stage", "스테이지", nullptr, stageRow},
+                                                  {"Battle", "처치", "Obj_LockBattle", battleRow},
+                                                  {"Stage2", "스테이지 II", "Obj_LockStage2", stageRow},
+                                                  {"Battle2", "처치 II", "Obj_LockBattle2", battleRow}};
+    using Handler = void (Ctr_Mission::*)();
+    const Handler handlers[Ctr_Mission::TabCount] = {&Ctr_Mission::OnClickTab_Day, &Ctr_Mission::OnClickTab_Stage,
+                                                     &Ctr_Mission::OnClickTab_Battle, &Ctr_Mission::OnClickTab_Stage2,
+                                                     &Ctr_Mission::OnClickTab_Battle2};
+
+    Object& tabs = kit::EvenRow(popup.body, "Tabs", TopBand(84), 8);
+    for (int index = 0; index < Ctr_Mission::TabCount; ++index) {
+        const TabLook& look = looks[index];
+        Ctr_Mission::Tab& tab = mission.Tabs[index];
+        tab.button = kit::Tab(tabs, std::string("Tab_") + look.name, Tall(), look.text);
+        kit::OnClick(tab.button, std::string("OnClickTab_") + look.name,
+                     [&mission, handler = handlers[index]] { (mission.*handler)(); });
+        tab.noti = kit::Dot(tab.button, std::string("Obj_notiTab") + look.name);
+        if (look.lock) tab.lock = kit::LockCover(tab.button, look.lock).object;
+
+        Object& panel = *kit::Hidden(kit::Group(popup.body, std::string("Obj_Pan") + look.name, Fill(0, 104, 0, 0)));
+        tab.panel = &panel;
+        const float claimAllRoom = index == Ctr_Mission::Day ? 128 : 0;
+        tab.scrollView = kit::ScrollList(panel, std::string("scrollView_") + look.name, Fill(0, 0, 0, claimAllRoom));
+        tab.templateScrollItem = look.row;
+    }
+    mission.Tabs[Ctr_Mission::Day].button->SetOn(true);
+    mission.Tabs[Ctr_Mission::Day].panel->SetActive(true);
+
+    Object& dayPanel = *mission.Tabs[Ctr_Mission::Day].panel;
+    const auto claimAll = kit::Button(dayPanel, "Btn_GetAllDay", Bottom(440, 108), kit::Hue::Green, "모두 받기")
+                              .OnClick("BtnClick_GetAllDay", [&mission] { mission.BtnClick_GetAllDay(); });
+    // Greys the button out while there is nothing to claim, and takes its presses.
+    mission.Obj_LockGetAllDay = kit::Button(claimAll, "Obj_LockGetAllDay", Fill(), kit::Hue::Grey, "모두 받기").object;
+    return mission;
+}
+
+void MarkMissionButton(Ctr_Mission& mission, Object& button, Object& lockCover) {
+    mission.Obj_LockMissionBtn = &lockCover;
+    mission.Obj_notiMissionBtn = kit::Dot(button, "Obj_notiMissionBtn");
+    mission.Obj_FingerNoti = kit::Finger(button, "Obj_FingerNoti", Center(0, 0).At(40, -30), 20);
+}

@@ -1,0 +1,245 @@
+#include "screens/progression/Ctr_Mission.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "battle/InGameUiMgr.h"
+#include "engine/core/Log.h"
+#include "engine/ui/ScrollView.h"
+#include "playerdata/AppDataMgr.h"
+#include "playerdata/AppDefines.h"
+#include "screens/progression/Ctr_ItemMissionDay.h"
+#include "screens/progression/Ctr_ItemMissionPass.h"
+#include "shell/localization/Localize.h"
+#include "shell/widgets/Children.h"
+#include "shell/widgets/TabButton.h"
+#include "tables/TableDataMgr.h"
+
+namespace {
+
+constexpr float GlideSeconds = 0.2f;
+
+bool IsPassBattleUnlocked() {
+    return Player().Max_Stage.Number() > Common().unlock_mission_pass_battle;
+}
+
+// The tab that a row of the mission table is listed in, or none for kinds that are not shown.
+std::optional<Ctr_Mission::TabIndex> TabOf(const TableData_Mission& row) {
+    if (row.kind == "day") return Ctr_Mission::Day;
+    if (row.kind == "pass_stage")
+        return row.goal > Ctr_Mission::StageTierGoal ? Ctr_Mission::Stage2 : Ctr_Mission::Stage;
+    if (row.kind == "pass_battle") {
+        return row.goal > Ctr_Mission::BattleTierGoal ? Ctr_Mission::Battle2 : Ctr_Mission::Battle;
+    }
+    return std::nullopt;
+}
+
+template <class List, class Value>
+bool Contains(const List& list, const Value& value) {
+    return std::ranges::find(list, value) != std::end(list);
+}
+
+bool HasUnclaimedFreeReward(const std::string& id) {
+    const auto* record = FindById(Player().Mission_Pass, id);
+    return !record || !record->getReward;
+}
+
+}  // namespace
+
+void Ctr_Mission::AddCntMissionDay(std::string_view type) {
+    if (Obj_LockMissionBtn->IsActive()) return;
+    const auto& missions = Tables().TD_Mission();
+    const auto row = std::ranges::find(missions, type, &TableData_Mission::type);
+    if (row == missions.end() || row->_id.empty()) return LogError("AddCntMissionDay {} TableData is Null!!", type);
+
+    auto& records = Player().Mission_Day;
+    auto* record = FindById(records, row->_id);
+    if (!record) record = &records.emplace_back(QuestInfo{row->_id});
+    record->progress.Add(1);
+    AppData().SavePlayerData_NoLog();
+    if (IsLive() && Tabs[Day].panel->IsActive()) RefreshUI();
+}
+
+void Ctr_Mission::OnFirstShown() {
+    BuildRows();
+    CheckUnlockTab();
+    PopupOpenSelectTab();
+}
+
+void Ctr_Mission::OnDisabled() {
+    ReleaseUnusedMemory();
+}
+
+void Ctr_Mission::BuildRows() {
+    std::array<int, TabCount> rowsMade{};
+    const auto& missions = Tables().TD_Mission();
+    for (int idx = 0; idx < std::ssize(missions); ++idx) {
+        const auto tab = TabOf(missions[idx]);
+        if (!tab) continue;
+        Tab& list = Tabs[*tab];
+        Object& row = *list.scrollView->content;
+        const int k = rowsMade[*tab]++;
+        if (*tab == Day) {
+            auto& day = RowAt<Ctr_ItemMissionDay>(row, k, list.templateScrollItem);
+            day.MissionCtr = this;
+            day.SetInfo(idx);
+        } else {
+            auto& pass = RowAt<Ctr_ItemMissionPass>(row, k, list.templateScrollItem);
+            pass.MissionCtr = this;
+            pass.SetInfo(idx);
+        }
+    }
+}
+
+void Ctr_Mission::PopupOpenSelectTab() {
+    for (int index = 0; index < TabCount; ++index) {
+        if (Tabs[index].noti->IsActive()) return OnClickTab(static_cast<TabIndex>(index));
+    }
+    RefreshUI();
+}
+
+void Ctr_Mission::OnClickTab(TabIndex index) {
+    if (IsLocked(index)) return ShowLockedToast(index);
+    for (int other = 0; other < TabCount; ++other) Tabs[other].button->SetOn(other == index);
+    if (!Tabs[index].panel->IsActive()) {
+        for (int other = 0; other < TabCount; ++other) Tabs[other].panel->SetActive(other == index);
+    }
+    RefreshUI();
+    if (Tabs[index].noti->IsActive()) ScrollToFirstClaim(index);
+}
+
+bool Ctr_Mission::IsLocked(TabIndex index) const {
+    const Object* lock = Tabs[index].lock;
+    return lock && lock->IsActive();
+}
+
+void Ctr_Mission::ShowLockedToast(TabIndex index) const {
+    switch (index) {
+        case Battle: return Frame().ShowToast(Localize(Common().unlock_text, Common().unlock_mission_pass_battle));
+        case Stage2: return Frame().ShowToast(UnlockText(StageTierGoal));
+        case Battle2: return Frame().ShowToast(Localize("몬스터 100,000 처치 시 잠금해제"));
+        default: return;
+    }
+}
+
+// The Day list only ever glides to its end: its rows are few.
+void Ctr_Mission::ScrollToFirstClaim(TabIndex index) {
+    ScrollView& list = *Tabs[index].scrollView;
+    const int i = FirstClaimableRow(index);
+    const int n = list.content->ChildCount();
+    list.ScrollToTop();
+    if (i > n - 4) {
+        list.GlideTo(0, GlideSeconds);
+    } else if (index != Day && i >= 4) {
+        list.GlideTo(1 - static_cast<float>(i) / static_cast<float>(n), GlideSeconds);
+    }
+}
+
+int Ctr_Mission::FirstClaimableRow(TabIndex index) const {
+    const Object& content = *Tabs[index].scrollView->content;
+    for (int i = 0; i < content.ChildCount(); ++i) {
+        const Object& row = content.Child(i);
+        if (const auto* day = row.Find<Ctr_ItemMissionDay>(); day && day->Obj_PanGetReward->IsActive()) return i;
+        if (const auto* pass = row.Find<Ctr_ItemMissionPass>(); pass && pass->Free.Obj_Noti->IsActive()) return i;
+    }
+    return 0;
+}
+
+void Ctr_Mission::CheckUnlockTab() {
+    const PlayerData& player = Player();
+    Tabs[Battle].lock->SetActive(!IsPassBattleUnlocked());
+    Tabs[Stage2].lock->SetActive(player.Max_Stage.Number() <= StageTierGoal);
+    Tabs[Battle2].lock->SetActive(player.Acc_KillMob.Number() <= int64_t{BattleTierGoal});
+}
+
+void Ctr_Mission::RefreshUI() {
+    CheckUnlockTab();
+    for (int index = 0; index < TabCount; ++index) {
+        if (Tabs[index].panel->IsActive()) RefreshRows(static_cast<TabIndex>(index));
+    }
+    const auto taken = [](const auto& records) { return std::ranges::any_of(records, &QuestInfo::getReward); };
+    if (taken(Player().Mission_Pass) || taken(Player().Mission_Day)) Obj_FingerNoti->SetActive(false);
+}
+
+void Ctr_Mission::RefreshRows(TabIndex index) {
+    const Object& content = *Tabs[index].scrollView->content;
+    if (index == Day) {
+        for (auto* row : RowsOf<Ctr_ItemMissionDay>(content)) row->RefreshUi();
+    } else {
+        for (auto* row : RowsOf<Ctr_ItemMissionPass>(content)) row->RefreshUi();
+    }
+}
+
+void Ctr_Mission::CheckMissionProgress() {
+    const PlayerData& player = Player();
+    const int maxStage = player.Max_Stage.Number();
+    if (maxStage <= Common().unlock_mission) return Obj_LockMissionBtn->SetActive(true);
+    Obj_LockMissionBtn->SetActive(false);
+
+    bool dayNotice = false;
+    if (UtcNow().CalendarDaysSince(DateTime::ParseOrLongAgo(player.NowDayMissionSetDate)) > 0) {
+        ResetDay();
+    } else {
+        dayNotice = HasDayNotice();
+    }
+    Tabs[Day].noti->SetActive(dayNotice);
+    Obj_LockGetAllDay->SetActive(!dayNotice);
+
+    // The first reached row of each pass decides its dot; a reached first-tier row hides that of the second tier.
+    std::array<bool, TabCount> reached{};
+    const int64_t kills = player.Acc_KillMob.Number();
+    for (const TableData_Mission& row : Tables().TD_Mission()) {
+        if (row.kind == "day" || Contains(player.List_ClearMissionPass, row._id)) continue;
+        if (!reached[Stage] && row.type == "clear_stage" && row.goal < maxStage) {
+            if (HasUnclaimedFreeReward(row._id)) reached[row.goal > StageTierGoal ? Stage2 : Stage] = true;
+        } else if (!reached[Battle] && row.type == "kill_mob" && kills >= row.goal) {
+            if (HasUnclaimedFreeReward(row._id)) reached[row.goal > BattleTierGoal ? Battle2 : Battle] = true;
+        }
+    }
+
+    Tabs[Stage].noti->SetActive(reached[Stage]);
+    if (IsPassBattleUnlocked()) {
+        for (TabIndex index : {Battle, Stage2, Battle2}) Tabs[index].noti->SetActive(reached[index]);
+        Obj_notiMissionBtn->SetActive(dayNotice || Contains(reached, true));
+    } else {
+        Tabs[Battle].noti->SetActive(false);
+        Obj_notiMissionBtn->SetActive(dayNotice || reached[Stage]);
+    }
+}
+
+void Ctr_Mission::ResetDay() {
+    Player().Mission_Day.clear();
+    Player().NowDayMissionSetDate = UtcNow().DateText();
+    AppData().SavePlayerData_NoLog();
+}
+
+bool Ctr_Mission::HasDayNotice() const {
+    return std::ranges::any_of(Player().Mission_Day, [](const QuestInfo& record) {
+        const TableData_Mission* row = Tables().FindMission(record.id);
+        return !record.getReward && row && record.progress.Number() >= row->goal;
+    });
+}
+
+void Ctr_Mission::BtnClick_GetAllDay() {
+    if (Obj_LockGetAllDay->IsActive()) return;
+    for (auto* row : RowsOf<Ctr_ItemMissionDay>(*Tabs[Day].scrollView->content)) row->BtnClick_GetReward();
+    Obj_LockGetAllDay->SetActive(true);
+}
+
+void Ctr_Mission::ShowGetRewardKeyAct(Vec2 startPos) {
+    StartTask(RT_GetRewardKeyAct(startPos));
+}
+
+Task Ctr_Mission::RT_GetRewardKeyAct(Vec2 startPos) {
+    Object& pool = *Frame().TR_MoveGetKey;
+    int count = RandomInt(4, 6);
+    for (int i = 0; i < pool.ChildCount() && count > 0; ++i) {
+        Object& icon = pool.Child(i);
+        if (icon.IsActive()) continue;
+        icon.SetPosition(Vec3(startPos + Vec2(RandomFloat(0, 50)), 0));
+        icon.SetActive(true);
+        --count;
+        co_await Seconds(RandomFloat(0.02f, 0.1f));
+    }
+    Frame().RefreshKey();
+}
