@@ -12,6 +12,8 @@
 #include "engine/ui/Pointer.h"
 #include "scenes/game/ProgressScreens.h"
 #include "scenes/kit/Kit.h"
+#include "scenes/menus/ShopMenu.h"
+#include "scenes/menus/StatusMenu.h"
 #include "screens/progression/Ctr_DungeonMenu.h"
 #include "screens/progression/Ctr_ItemMissionDay.h"
 #include "screens/progression/Ctr_ItemMissionPass.h"
@@ -63,9 +65,8 @@ protected:
         ui->Pan_Loading = part("Pan_Loading");
         ui->TR_MoveGetGem = part("TR_MoveGetGem");
         ui->TR_MoveGetKey = part("TR_MoveGetKey");
-        ui->MenuUpgradeCtr = &part("Status")->Add<Ctr_StatusMenu>();
-        ui->MenuUpgradeCtr->Obj_PanArtifact = part("Obj_PanArtifact");
-        ui->MenuShopCtr = &part("Shop")->Add<Ctr_ShopMenu>();
+        ui->MenuUpgradeCtr = &BuildStatusMenu(*part("Status"));
+        ui->MenuShopCtr = &BuildShopMenu(*part("Shop"), host);
         ui->MenuDunCtr = &part("Dungeon")->Add<Ctr_DungeonMenu>();
         ui->Obj_LockMenuShop = part("Obj_LockMenuShop");
         ui->Obj_LockMenuDungeon = part("Obj_LockMenuDungeon");

@@ -10,6 +10,7 @@
 #include "battle/InGameUiMgr.h"
 #include "engine/draw/Graphics.h"
 #include "engine/ui/Inspect.h"
+#include "scenes/game/ProgressScreens.h"
 #include "scenes/kit/Kit.h"
 #include "scenes/menus/StatusMenu.h"
 #include "screens/progression/Ctr_Mission.h"
@@ -41,7 +42,8 @@ struct FrameStandIn {
         frame.lbl_toast = &frame.Pan_Toast->AddChild("lbl_toast").Add<Label>();
         frame.Pan_Quest = &Part("Pan_Quest");
         frame.TutoCtr = &Part("Tuto").Add<Ctr_Tuto>();
-        frame.MissionCtr = &Part("Mission").Add<Ctr_Mission>();
+        frame.MissionCtr = &BuildMissionWindow(host);
+        MarkMissionButton(*frame.MissionCtr, Part("Mission"), Part("Obj_LockMission"));
         frame.ChangePowerCtr = &Part("Power").Add<Ctr_ChangePower>();
         frame.ChangePowerCtr->lbl_lastPower = &Part("lbl_lastPower").Add<Label>();
         frame.ChangePowerCtr->lbl_nowPower = &Part("lbl_nowPower").Add<Label>();

@@ -11,6 +11,7 @@
 #include "engine/ui/Inspect.h"
 #include "scenes/game/BattleWorld.h"
 #include "scenes/game/Fighters.h"
+#include "scenes/game/ProgressScreens.h"
 #include "scenes/kit/Kit.h"
 #include "scenes/menus/UpgradeMenus.h"
 #include "screens/upgrade/Ctr_Book.h"
@@ -56,7 +57,8 @@ protected:
         power.lbl_lastPower = &power.Owner().AddChild("Last").Add<Label>();
         power.lbl_nowPower = &power.Owner().AddChild("Now").Add<Label>();
         frame->ChangePowerCtr = &power;
-        frame->BookCtr = &host.AddChild("Book").Add<Ctr_Book>();
+        frame->BookCtr = &BuildBook(host);
+        MarkBookButton(*frame->BookCtr, host.AddChild("Book"));
     }
 
     void Show(Ctr_CopiesMenu& menu) {

@@ -5,6 +5,7 @@
 #include "battle/Ctr_ChangePower.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Inspect.h"
+#include "scenes/game/ProgressScreens.h"
 #include "scenes/kit/Kit.h"
 #include "scenes/menus/ShopMenu.h"
 #include "screens/progression/Ctr_Mission.h"
@@ -22,11 +23,13 @@ TestShop::TestShop(Language language) {
     Tables().DataCommon().list_gacha_cnt_need_up = {10, 25, 50, 100, 200, 400, 800};
     Object& services = game.Root().AddHiddenChild("Services");
     battle.GameUiMgr = &frame;
-    frame.MissionCtr = &services.AddChild("Mission").Add<Ctr_Mission>();
-    frame.MainQuestCtr = &services.AddChild("Quest").Add<Ctr_Quest>();
+    frame.MissionCtr = &BuildMissionWindow(services);
+    MarkMissionButton(*frame.MissionCtr, services.AddChild("Mission"), services.AddChild("Obj_LockMission"));
+    frame.MainQuestCtr = &BuildQuestBar(services.AddChild("Pan_Quest"));
     frame.MenuMobCtr = &services.AddChild("Souls").Add<Ctr_MonsterMenu>();
     frame.MenuSkillCtr = &services.AddChild("Skills").Add<Ctr_SkillMenu>();
-    frame.BookCtr = &services.AddChild("Book").Add<Ctr_Book>();
+    frame.BookCtr = &BuildBook(services);
+    MarkBookButton(*frame.BookCtr, services.AddChild("Book"));
     frame.MenuUpgradeCtr = &services.AddChild("Status").Add<Ctr_StatusMenu>();
     frame.MenuUpgradeCtr->Obj_PanArtifact = &services.AddChild("Artifacts");
     frame.ChangePowerCtr = &services.AddChild("Power").Add<Ctr_ChangePower>();
