@@ -29,31 +29,34 @@ SwitchFaces SwitchRow(Object& list, std::string_view sprite, std::string_view te
     return {look->Obj_ON, look->Obj_OFF};
 }
 
+// Who plays: the nickname until the account is linked, then the account's id with its copy button.
 void BuildAccountCard(Object& column, Ctr_Setting& setting) {
-    Object& card = kit::Card(column, "Account", Wide(300));
-    kit::Icon(card, "icons/ui/account", TopLeft(96, 96).At(26, -26));
-    setting.lbl_nick = kit::Label(card, "lbl_nick", TopBand(96, 140, 30).At(0, -26), theme::Heading.Left().OneLine());
+    Object& card = kit::Card(column, "Account", Wide(130));
+    kit::Icon(card, "icons/ui/account", Left(96, 96).At(26, 0));
+    setting.lbl_nick = kit::Label(card, "lbl_nick", Fill(140, 17, 30, 17), theme::Heading.Left().OneLine());
 
-    Object& id = kit::Group(card, "Obj_PanID", TopBand(96, 140, 30).At(0, -26));
+    Object& id = kit::Group(card, "Obj_PanID", Fill(140, 17, 30, 17));
     kit::Text(id, "ID", Left(60, 96), theme::Small.Left());
     setting.lbl_ID = kit::Label(id, "lbl_ID", Fill(64, 0, 120, 0), theme::Body.Sized(26).Left());
     kit::IconButton(id, "Btn_Copy", Right(96, 90), Hue::Violet, "icons/ui/copy").OnClick("BtnClick_ID", [&setting] {
         setting.BtnClick_ID();
     });
     setting.Obj_PanID = &id;
+}
 
+// Only the platform's own button shows, and only until the account is linked; the Korean note goes with Google's.
+void BuildLinkButtons(Object& column, Ctr_Setting& setting) {
     const auto link = [&setting] { setting.BtnClick_LoginGoogle(); };
-    const Placement button = BottomBand(104, 26).At(0, 60);
-    setting.Obj_BtnLogin =
-        kit::IconButton(card, "Obj_BtnLogin", button, Hue::Green, "icons/ui/globe", "Google 계정 연동")
-            .OnClick("BtnClick_LoginGoogle", link)
-            .object;
+    Object& google = kit::Group(column, "Obj_BtnLogin", Wide(150));
+    kit::IconButton(google, "Btn_Google", TopBand(104, 10), Hue::Green, "icons/ui/globe", "Google 계정 연동")
+        .OnClick("BtnClick_LoginGoogle", link);
+    setting.Obj_LoginTxtKrGoogle = kit::Hidden(
+        kit::Text(google, "계정을 연동하면 기기를 바꿔도 이어서 플레이할 수 있습니다.", BottomBand(40), theme::Small));
+    setting.Obj_BtnLogin = &google;
     setting.Obj_BtnLoginApple =
-        kit::IconButton(card, "Obj_BtnLoginApple", button, Hue::Dark, "icons/ui/phone", "Apple 계정 연동")
+        kit::IconButton(column, "Obj_BtnLoginApple", Wide(104, 10), Hue::Dark, "icons/ui/phone", "Apple 계정 연동")
             .OnClick("BtnClick_LoginGoogle", link)
             .object;
-    setting.Obj_LoginTxtKrGoogle = kit::Hidden(kit::Text(
-        card, "계정을 연동하면 기기를 바꿔도 이어서 플레이할 수 있습니다.", BottomBand(44, 26).At(0, 8), theme::Small));
 }
 
 void BuildSwitches(Object& column, Ctr_Setting& setting) {
@@ -77,7 +80,7 @@ kit::ButtonParts AccountButton(Object& grid, std::string name, Hue hue, std::str
 }
 
 void BuildAccountButtons(Object& column, Ctr_Setting& setting) {
-    Object& grid = kit::Grid(column, "Buttons", Wide(348), {424, 104}, 20, 2);
+    Object& grid = kit::Grid(column, "Buttons", Wide(352), {424, 104}, 20, 2);
     AccountButton(grid, "Btn_SaveCloud", Hue::Blue, "icons/ui/cloud", "클라우드 저장")
         .OnClick("BtnClick_SaveCloud", [&setting] { setting.BtnClick_SaveCloud(); });
     AccountButton(grid, "Btn_CS", Hue::Violet, "icons/ui/mail", "문의하기").OnClick("BtnClick_CS", [&setting] {
@@ -129,11 +132,12 @@ Object& LogPanel(Object& area, Ctr_DevPopup& panel) {
 }  // namespace
 
 Ctr_Setting& BuildSettingsPopup(Object& popups) {
-    const auto popup = kit::Popup(popups, "Obj_PopSetting", {960, 1400}, "환경 설정");
+    const auto popup = kit::Popup(popups, "Obj_PopSetting", {960, 1300}, "환경 설정");
     popup.OnClose("BtnClick_Close");
     auto& setting = popup.object->Add<Ctr_Setting>();
     Object& column = kit::Column(popup.body, "Column", Fill(0, 10), 20);
     BuildAccountCard(column, setting);
+    BuildLinkButtons(column, setting);
     BuildSwitches(column, setting);
     BuildAccountButtons(column, setting);
     setting.lbl_version = kit::Label(popup.body, "lbl_version", BottomBand(44), theme::Small.OneLine());
@@ -141,7 +145,8 @@ Ctr_Setting& BuildSettingsPopup(Object& popups) {
 }
 
 Ctr_DevPopup& BuildOperatorPanel(Object& area, InGameUiMgr& ui, const Placement& plate) {
-    Object& root = kit::Group(area, "Pan_Dev");
+    // Shown once wired, since the panel begins to listen to the log as soon as it is live.
+    Object& root = *kit::Hidden(kit::Group(area, "Pan_Dev"));
     auto& panel = root.Add<Ctr_DevPopup>();
     Object& spot = kit::Plate(root, "Obj_PanDev", plate);
     kit::Label(spot, "lbl_ver", Fill(12, 2), theme::Small.Sized(24).Left().OneLine(), VersionText());
@@ -149,5 +154,6 @@ Ctr_DevPopup& BuildOperatorPanel(Object& area, InGameUiMgr& ui, const Placement&
         spot, "OnPointDown", [&panel] { panel.OnPointDown(); }, [] {});
     ui.Obj_PanDev = kit::Hidden(spot);
     panel.Obj_PanLog = &LogPanel(root, panel);
+    root.SetActive(true);
     return panel;
 }
