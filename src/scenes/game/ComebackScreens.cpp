@@ -40,12 +40,12 @@ void BuildDayCard(Object& grid, Ctr_Attendance& attendance, int day) {
     Object& icons = kit::Group(card, "TR_IconRoot", Center(118, 118).At(0, 4));
     for (const auto& [kind, sprite] : AttendanceIcons) kit::Icon(icons, sprite, Fill())->Owner().name = kind;
     attendance.TRs_IconRoot.push_back(&icons);
-    attendance.lbl_Rewards.push_back(kit::Label(card, "lbl_Rewards", BottomBand(50, 8).At(0, 10), theme::Number));
+    attendance.lbl_Rewards.push_back(kit::Label(card, "lbl_Rewards", BottomBand(50, 8).At(0, 18), theme::Number));
 
     Object& claimable = *kit::Hidden(kit::Group(card, "Objs_NotiGetAble"));
     kit::Highlight(claimable, "Rim", theme::Gold)->SetActive(true);
     kit::Dot(claimable, "Dot")->SetActive(true);
-    kit::Pulse(kit::Badge(claimable, "Claim", Bottom(150, 44).At(0, -18), "받기", theme::Notice), 0.06f);
+    kit::Pulse(kit::Badge(claimable, "Claim", Bottom(150, 44).At(0, -30), "받기", theme::Notice), 0.06f);
     attendance.Objs_NotiGetAble.push_back(&claimable);
 
     Object& taken = kit::Sheet(card, "Objs_Completed", Fill(), Taken);
@@ -61,7 +61,7 @@ Label* EarnedLine(Object& parent, std::string labelName, const Placement& place,
 }  // namespace
 
 Ctr_Attendance& BuildAttendance(Object& popups) {
-    const auto popup = kit::Popup(popups, "Pan_PopAttendance", {960, 1240}, "출석 체크");
+    const auto popup = kit::Popup(popups, "Pan_PopAttendance", {960, 1000}, "출석 체크");
     auto& attendance = popup.object->Add<Ctr_Attendance>();
     attendance.Obj_BtnClose = &popup.OnClose("BtnClick_Close", [&attendance] { attendance.BtnClick_Close(); })->Owner();
 
@@ -76,7 +76,7 @@ Ctr_Attendance& BuildAttendance(Object& popups) {
 }
 
 Ctr_OfflineReward& BuildOfflineReward(Object& popups) {
-    const auto popup = kit::Popup(popups, "Pan_PopOfflineReward", {900, 1080}, "방치 보상");
+    const auto popup = kit::Popup(popups, "Pan_PopOfflineReward", {900, 980}, "방치 보상");
     auto& offline = popup.object->Add<Ctr_OfflineReward>();
     Object& body = *popup.body;
 
@@ -112,7 +112,7 @@ Ctr_PowerSaveMode& BuildPowerSaveScreen(Object& canvas) {
 
     Object& battery = kit::Group(area, "Battery", TopRight(260, 64).At(-30, -40));
     kit::Icon(battery, "icons/ui/battery", Left(64, 64));
-    const auto gauge = kit::Gauge(battery, "img_battery", Left(70, 22).At(80, 0), kit::BarHue::Green);
+    const auto gauge = kit::Gauge(battery, "img_battery", Left(64, 22).At(84, 0), kit::BarHue::Green);
     power.img_battery = gauge.bar;
     power.lbl_battery = kit::Label(battery, "lbl_battery", Right(100, 56), theme::Body.Right().OneLine());
 
