@@ -280,6 +280,28 @@ TEST_F(Settings, TheCloudSaveAlwaysAnswersAndStartsTimeAgain) {
     EXPECT_EQ(PlayerData::FromJson(ServerCopy())->Max_Stage.Number(), 70);
 }
 
+// Another install took the account with the cloud copy: this one is told, wiped and closed, and writes nothing.
+TEST_F(Settings, ACloudSaveAfterAnotherInstallTookTheAccountWipesThisOne) {
+    Player().Max_Stage.Number(33);
+    Open();
+    Tap("BtnClick_LoginGoogle");
+    RunLink();
+    ASSERT_EQ(Preferences().GetInt(prefs::Login), 1);
+    const std::string record = Json::Of({{"duid", "another-install"}, {"model", "Simulated iPhone"}}).Dump();
+    ASSERT_TRUE(Ask<bool>([&](auto reply) { helper().SaveGameDataCloud("adata", record, reply); }));
+    frame.DialogCtr->ResetPopup();
+
+    Player().Max_Stage.Number(99);
+    Tap("BtnClick_SaveCloud");
+    RunLink();
+    EXPECT_EQ(Alert(), "다른기기에서 로그인하였습니다. 게임을 초기화 하고 종료합니다.");
+    Tap("BtnClick_Alert");
+    EXPECT_EQ(game.engine.RequestedExit(), Engine::Exit::Quit);
+    EXPECT_FALSE(std::filesystem::exists(shop.install.SavePath()));
+    EXPECT_FALSE(Preferences().Has(prefs::Login));
+    EXPECT_EQ(PlayerData::FromJson(ServerCopy())->Max_Stage.Number(), 33);
+}
+
 TEST_F(Settings, OnePressGrantsOneWaitingPurchase) {
     for (const char* id : {AppDefines::kAdFreeProduct, "pd_limited_key"}) {
         helper().IAP_BuyProductID(id, [](auto, auto) {});
