@@ -9,12 +9,14 @@
 #include "scenes/game/ProgressScreens.h"
 #include "scenes/kit/Kit.h"
 #include "scenes/menus/ShopMenu.h"
+#include "screens/progression/Ctr_DungeonMenu.h"
 #include "screens/progression/Ctr_Mission.h"
 #include "screens/progression/Ctr_Quest.h"
 #include "screens/shop/Ctr_GachaResult.h"
 #include "screens/shop/Ctr_ShopMenu.h"
 #include "screens/upgrade/Ctr_Book.h"
 #include "screens/upgrade/Ctr_MonsterMenu.h"
+#include "screens/upgrade/Ctr_PopTower.h"
 #include "screens/upgrade/Ctr_SkillMenu.h"
 #include "screens/upgrade/Ctr_StatusMenu.h"
 #include "shell/Ctr_Dialog.h"
@@ -46,6 +48,9 @@ TestShop::TestShop(Language language, DeviceKind kind) : install(kind) {
     MarkBookButton(*frame.BookCtr, services.AddChild("Book"));
     frame.MenuUpgradeCtr = &services.AddChild("Status").Add<Ctr_StatusMenu>();
     frame.MenuUpgradeCtr->Obj_PanArtifact = &services.AddChild("Artifacts");
+    frame.MenuUpgradeCtr->Obj_PanAbility = &services.AddChild("Abilities");
+    frame.MenuDunCtr = &services.AddChild("Dungeons").Add<Ctr_DungeonMenu>();
+    frame.TowerCtr = &services.AddChild("Tower").Add<Ctr_PopTower>();
     frame.ChangePowerCtr = &services.AddChild("Power").Add<Ctr_ChangePower>();
     for (Label** label : {&frame.lbl_Gold, &frame.lbl_Gem, &frame.lbl_toast, &frame.ChangePowerCtr->lbl_lastPower,
                           &frame.ChangePowerCtr->lbl_nowPower}) {
