@@ -3,6 +3,7 @@
 #include "scenes/menus/TowerPopup.h"
 
 #include "scenes/kit/Kit.h"
+#include "scenes/kit/Lip.h"
 #include "screens/upgrade/Ctr_PopTower.h"
 #include "screens/upgrade/Ctr_TowerOrb.h"
 #include "screens/upgrade/Ctr_TowerRobe.h"
@@ -15,7 +16,7 @@ namespace {
 
 using kit::Hue;
 
-constexpr Vec2 kWindow{980, 1640};
+constexpr Vec2 kWindow{980, 1500};
 constexpr float kBelowTabs = 104;
 constexpr int kTopGrade = 7;
 const Color kOrbLight = Color::Hex(0x8fd0ff);
@@ -24,8 +25,10 @@ const Color kOrbLight = Color::Hex(0x8fd0ff);
 TabButton* StateTab(kit::Node parent, std::string name, const Placement& place, std::string_view off,
                     std::string_view on) {
     TabButton* tab = kit::TwoLooks(parent, std::move(name), place);
-    kit::Button(tab->Obj_OFF, "Off", Fill(), Hue::Gold, off).button->interactable = false;
-    kit::Button(tab->Obj_ON, "On", Fill(), Hue::Green, on).button->interactable = false;
+    tab->Obj_OFF->Add<Image>(kit::LipSprite(Hue::Gold));
+    kit::Text(tab->Obj_OFF, off, kit::AboveLip(), theme::ButtonText.Sized(31).OneLine());
+    tab->Obj_ON->Add<Image>(kit::LipSprite(Hue::Green));
+    kit::Text(tab->Obj_ON, on, kit::AboveLip(), theme::ButtonText.Sized(31).OneLine());
     return tab;
 }
 
@@ -97,13 +100,13 @@ void BuildOrbControls(Object& floor, Ctr_TowerOrb& orb) {
     orb.img_GaugeGachaOrb = gauge.bar;
     orb.lbl_GachaOrbCnt = gauge.label;
 
-    Object& stop = kit::Row(floor, "Stop", BottomLeft(430, 90).At(0, 150), 14, Align::Start);
-    kit::RowLabel(stop, "Caption", theme::Body.Sized(30), "자동 정지", 170);
+    Object& stop = kit::Row(floor, "Stop", BottomLeft(900, 90).At(0, 150), 14, Align::Start);
+    kit::RowLabel(stop, "Caption", theme::Body.Sized(30), "자동 정지", 200);
     const auto& grades = Common().list_gacha_grade_name;
     const std::string legend = grades.size() > 4 ? grades[4] : "", myth = grades.size() > 5 ? grades[5] : "";
-    orb.Tab_StopLegend = kit::Tab(stop, "Tab_StopLegend", Center(120, 80), legend, Hue::Gold);
+    orb.Tab_StopLegend = kit::Tab(stop, "Tab_StopLegend", Center(190, 80), legend, Hue::Gold);
     kit::OnClick(orb.Tab_StopLegend, "TabClick_StopGachaOrbType(0)", [&orb] { orb.TabClick_StopGachaOrbType(0); });
-    orb.Tab_StopMyth = kit::Tab(stop, "Tab_StopMyth", Center(120, 80), myth, Hue::Gold);
+    orb.Tab_StopMyth = kit::Tab(stop, "Tab_StopMyth", Center(190, 80), myth, Hue::Gold);
     kit::OnClick(orb.Tab_StopMyth, "TabClick_StopGachaOrbType(1)", [&orb] { orb.TabClick_StopGachaOrbType(1); });
 
     const auto roll =
@@ -155,7 +158,7 @@ void BuildStaffPictures(Object& card, Ctr_TowerStaff& staff) {
 }
 
 void BuildStaffCard(Object& floor, Ctr_TowerStaff& staff) {
-    Object& card = kit::Card(floor, "Staff", Fill(0, 0, 0, 520));
+    Object& card = kit::Card(floor, "Staff", Fill(0, 0, 0, 350));
     BuildStaffPictures(card, staff);
     staff.lbl_nameLv = kit::Label(card, "lbl_nameLv", TopBand(64, 30, 30).At(0, -430), theme::Title.Sized(42));
     const auto gauge =
@@ -163,10 +166,11 @@ void BuildStaffCard(Object& floor, Ctr_TowerStaff& staff) {
     staff.img_Gauge = gauge.bar;
     staff.lbl_staffExp = gauge.label;
 
-    Object& effects = kit::Column(kit::Well(card, "Effects", Fill(30, 594, 30, 24)), "Lines", Fill(20, 14), 6);
-    kit::Paragraph(effects, "Caption", theme::Small, "장착효과");
-    staff.lbl_staffEquip = kit::Paragraph(effects, "lbl_staffEquip", theme::Heading.Sized(34).Colored(theme::Gain));
-    staff.lbl_staffHas = kit::Paragraph(effects, "lbl_staffHas", theme::Body.Sized(30));
+    Object& effects = kit::Well(card, "Effects", Fill(30, 594, 30, 24));
+    kit::Text(effects, "장착효과", TopBand(44, 20, 20).At(0, -18), theme::Small);
+    staff.lbl_staffEquip = kit::Label(effects, "lbl_staffEquip", TopBand(60, 20, 20).At(0, -64),
+                                      theme::Heading.Sized(38).Colored(theme::Gain));
+    staff.lbl_staffHas = kit::Label(effects, "lbl_staffHas", Fill(20, 136, 20, 14), theme::Body.Sized(32));
 }
 
 void BuildStaffButtons(Object& floor, Ctr_TowerStaff& staff) {
@@ -252,13 +256,14 @@ void BuildRobeResults(Object& floor, Ctr_TowerRobe& robe) {
 }
 
 void BuildRobeControls(Object& floor, Ctr_TowerRobe& robe) {
-    Object& options = kit::EvenRow(floor, "Options", BottomBand(90, 0, 0).At(0, 170), 20);
+    Object& options = kit::EvenRow(floor, "Options", BottomBand(80, 30, 30).At(0, 170), 60);
+    // The toggle is the whole plate, so that hiding it hides its price too.
     const auto option = [&options](std::string name, std::string_view text, std::string_view currency,
                                    std::string labelName, Label*& price) {
-        Object& cell = kit::Card(options, "Option_" + std::string(currency), Tall());
-        TabButton* box = kit::CheckBox(cell, std::move(name), Left(240, 80).At(10, 0), text);
-        price = kit::IconAmount(cell, std::move(labelName), Right(180, 56).At(-12, 0),
-                                "icons/currency/" + std::string(currency), theme::Number, Align::End)
+        TabButton* box = kit::CheckBox(options, std::move(name), Tall(), text);
+        kit::Card(box, "Plate", Fill(-14, -6)).SetSiblingIndex(0);
+        price = kit::IconAmount(box, std::move(labelName), Right(180, 56), "icons/currency/" + std::string(currency),
+                                theme::Number, Align::End)
                     .label;
         return box;
     };
@@ -271,7 +276,9 @@ void BuildRobeControls(Object& floor, Ctr_TowerRobe& robe) {
                              .OnClick("BtnClick_Enchant", [&robe] { robe.BtnClick_Enchant(); });
     robe.Obj_BtnEnchant = enchant.object;
     robe.lbl_payStone = enchant.price;
-    robe.Obj_txtMax = kit::Hidden(kit::Badge(floor, "Obj_txtMax", Bottom(300, 100).At(0, 70), "MAX", theme::Spending));
+    const auto atTop = kit::Button(floor, "Obj_txtMax", Bottom(440, 130), Hue::Grey, "MAX");
+    atTop.button->interactable = false;
+    robe.Obj_txtMax = kit::Hidden(atTop);
     robe.snd_enchant = "enchant";
     robe.snd_success = "enchant_success";
     robe.snd_failed = "enchant_failed";

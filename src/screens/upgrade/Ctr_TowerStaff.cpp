@@ -117,7 +117,8 @@ int Ctr_TowerStaff::RefreshGauge(const TableData_Staff* nowData, const UpStatInf
         img_Gauge->fill = static_cast<float>(static_cast<double>(standing.progress) / standing.need);
         const int64_t step = tower::FeedStep(standing.need);
         const bool lastStep = level + 1 == TopLevel() && standing.Missing() < step;
-        lbl_upPay->SetText(TableDataMgr::Get3NumDisplyString(lastStep ? standing.Missing() : step));
+        lbl_upPay->SetText(lastStep ? TableDataMgr::Get3NumDisplyString(standing.Missing())
+                                    : tower::FeedStepText(standing.need));
     }
     ShowEffects(*row, level);
     return level;

@@ -79,4 +79,11 @@ int64_t FeedStep(int64_t need) {
     return 100'000;
 }
 
+const char* FeedStepText(int64_t need) {
+    if (need <= 9'999) return "100";
+    if (need <= 99'999) return "1a";
+    if (need <= 999'999) return "10a";
+    return "100a";
+}
+
 }  // namespace tower

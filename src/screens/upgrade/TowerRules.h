@@ -39,5 +39,7 @@ struct StaffStanding {
 StaffStanding StaffStandingOf(int64_t stonesFed, int64_t upStone);
 // The stones of one feed step for a level's need: 100, 1000, 10000 or 100000.
 int64_t FeedStep(int64_t need);
+// How the feed button names that step: "100", "1a", "10a" or "100a".
+const char* FeedStepText(int64_t need);
 
 }  // namespace tower
