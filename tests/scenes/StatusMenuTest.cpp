@@ -73,7 +73,7 @@ protected:
         Object& canvas = Canvas::Create(Game().Root());
         kit::Sheet(canvas, "Sky", Fill(), Color::Hex(0x35678a));
         Object& panel = kit::Sheet(canvas, "Menu", BottomBand(615).At(0, 160));
-        Ctr_StatusMenu& built = BuildStatusMenu(panel);
+        Ctr_StatusMenu& built = BuildStatusMenu(panel, canvas);
         panel.SetActive(shown);
         built.Obj_NotiMenuStat = kit::Dot(kit::Sheet(canvas, "Bar", BottomBand(160), theme::Night), "Obj_NotiMenuStat");
         LocalizeLabelsBelow(canvas);
