@@ -110,7 +110,7 @@ DetailButtons BuildDetailButtons(Object& column, Ctr_PopSelectArtifact& detail) 
 }
 
 Ctr_PopSelectArtifact& BuildDetail(Object& popups, Ctr_StatusMenu& menu) {
-    const auto frame = kit::Popup(popups, "Pan_PopSelectArtifact", {900, 1080}, "아티팩트 정보");
+    const auto frame = kit::Popup(popups, "Pan_PopSelectArtifact", {900, 940}, "아티팩트 정보");
     auto& detail = frame.object->Add<Ctr_PopSelectArtifact>();
     frame.OnClose("ClosePopup", [&detail] { detail.ClosePopup(); });
     detail.menu = &menu;
@@ -129,7 +129,7 @@ Ctr_PopSelectArtifact& BuildDetail(Object& popups, Ctr_StatusMenu& menu) {
     detail.TR_GradeRoot = &grades;
     detail.lbl_title = kit::Label(names, "lbl_title", Wide(150), theme::Heading.Left());
 
-    Object& effects = kit::Well(column, "Effects", Wide(300));
+    Object& effects = kit::Well(column, "Effects", Wide(250));
     detail.lbl_eff = kit::Label(effects, "lbl_eff", Fill(30, 24), theme::Body.Sized(36).Left().Colored(theme::Gain));
 
     const DetailButtons buttons = BuildDetailButtons(column, detail);

@@ -54,11 +54,6 @@ void Ctr_SlotArtifact::SetSlot(int idx) {
     if (IsLive()) RefreshUI();
 }
 
-void Ctr_SlotArtifact::OnFirstShown() {
-    Obj_Noti->SetActive(false);
-    RefreshUI();
-}
-
 void Ctr_SlotArtifact::RefreshUI() {
     Obj_PanIconRoot->SetActive(false);
     Obj_Locked->SetActive(false);

@@ -47,13 +47,13 @@ public:
     const ArtifactInfo* NowData() const { return nowData_; }
 
     IconSet *TR_IconRoot = nullptr, *TR_GradeRoot = nullptr;
-    Object *Obj_PanIconRoot = nullptr, *Obj_Locked = nullptr, *Obj_Noti = nullptr;
+    Object *Obj_PanIconRoot = nullptr, *Obj_Locked = nullptr;
+    Object* Obj_Noti = nullptr;  // the status menu's notice check owns it
     int NowSlotIdx = -1;
     std::string NowId;
     Ctr_PopSelectArtifact* PopSelectCtr = nullptr;  // none in the slot-choice popup, whose slots choose instead
 
 private:
-    void OnFirstShown() override;
     void OnShown() override { RefreshUI(); }
 
     const ArtifactInfo* nowData_ = nullptr;
