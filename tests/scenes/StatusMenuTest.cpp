@@ -11,6 +11,7 @@
 #include "engine/draw/Graphics.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Inspect.h"
+#include "scenes/game/Dialogs.h"
 #include "scenes/game/ProgressScreens.h"
 #include "scenes/kit/Kit.h"
 #include "scenes/menus/StatusMenu.h"
@@ -36,7 +37,8 @@ using AppDefines::Crypt_Long;
 
 constexpr int64_t kPlentyOfGold = 1'000'000'000'000'000;
 
-// What the menu asks of the frame: toasts, the gold label, the dialog, the power notice, the missions and the mage.
+// What the menu asks of the frame: toasts, the gold label, the dialog, the power notice, the missions, the mage and
+// what the AP labels and icons need.
 // None of it is ever live, so none of it starts.
 struct FrameStandIn {
     explicit FrameStandIn(Object& root) : host(root.AddHiddenChild("Frame")) {
@@ -53,11 +55,7 @@ struct FrameStandIn {
         frame.ChangePowerCtr->lbl_lastPower = &Part("lbl_lastPower").Add<Label>();
         frame.ChangePowerCtr->lbl_nowPower = &Part("lbl_nowPower").Add<Label>();
         frame.ChangePowerCtr->SetActive(false);
-        frame.DialogCtr = &Part("Dialog").Add<Ctr_Dialog>();
-        frame.DialogCtr->Obj_PanAlert = &host.AddHiddenChild("Alert");
-        frame.DialogCtr->lbl_alert = &Part("lbl_alert").Add<Label>();
-        frame.DialogCtr->Obj_PanConfirm = &host.AddHiddenChild("Confirm");
-        frame.DialogCtr->lbl_confirm = &Part("lbl_confirm").Add<Label>();
+        frame.DialogCtr = &BuildGameDialog(host);
         frame.TR_MoveGetAP = &Part("TR_MoveGetAP");
         frame.MenuShopCtr = &host.AddHiddenChild("Shop").Add<Ctr_ShopMenu>();
         // Fallen, so that an upgrade leaves out the level-up effect and the bars, which belong to the battle.
@@ -554,12 +552,14 @@ TEST_F(Artifacts, EquippingFillsTheFirstOpenEmptySlotAndElseAsksWhichToReplace) 
     EXPECT_EQ(SavedSlots(), (std::vector<std::string>{"ring003", "", "ring002", ""}));
 }
 
-TEST_F(Artifacts, ALockedSlotToastsItsStageAndAnEmptyOneOpensNothing) {
+TEST_F(Artifacts, ALockedSlotToastsItsStageAnEmptyOneOpensNothingAndTheInfoButtonShowsTheGrades) {
     Ctr_StatusMenu& menu = OpenPanel(Language::English);
     Tap(menu.List_CtrSlotArtifact[3]->Owner());
     EXPECT_EQ(Toast(), UnlockText(Common().list_unlock_artifact_slot[3]));
     Tap(menu.List_CtrSlotArtifact[0]->Owner());
     EXPECT_FALSE(menu.PopSelectArtifactCtr->IsActive());
+    Tap(*menu.Obj_PanArtifact->FindDescendant("BtnClick_ArtifactTable"));
+    EXPECT_EQ(Dialog().lbl_rateTitle->Text(), Localize("*아티팩트 등급표*"));
 }
 
 TEST_F(Artifacts, ABreakAsksFirstAndPaysTheGradesAP) {
