@@ -34,6 +34,10 @@ void Ctr_GetArtifact::DisableAllComplete() {
     }
 }
 
+const ArtifactInfo* Ctr_GetArtifact::NowData() const {
+    return OwnedArtifact(NowId);
+}
+
 void Ctr_GetArtifact::SetInfo(const std::string& id) {
     NowId = id;
     if (IsLive()) {
@@ -57,7 +61,6 @@ Task Ctr_GetArtifact::RT_Reveal() {
     lbl_title->SetText("");
     lbl_title->Owner().SetActive(false);
     lbl_eff->SetText("");
-    nowData_ = OwnedArtifact(NowId);
     co_await RealSeconds(0.4f);
 
     PlaySFX(snd_gacha);
@@ -65,10 +68,9 @@ Task Ctr_GetArtifact::RT_Reveal() {
     ArtifactItemCtr->SetItem(NowId);
     co_await RealSeconds(0.2f);
 
-    // The record may have gone meanwhile; the reveal then ends on what it showed.
-    nowData_ = OwnedArtifact(NowId);
-    if (nowData_) {
-        const ArtifactInfo artifact = *nowData_;
+    // A copy, since the list may change while the reveal runs; without a record the reveal ends on the empty cell.
+    if (const ArtifactInfo* record = NowData()) {
+        const ArtifactInfo artifact = *record;
         ShowGradeParticle(artifact.grade);
         lbl_title->SetText(ArtifactTitle(artifact));
         if (artifact.grade >= 0 && artifact.grade < std::ssize(Color_Grade)) {

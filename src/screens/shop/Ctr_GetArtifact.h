@@ -22,8 +22,8 @@ public:
     // Restarts the reveal when it is showing, and else shows it.
     void SetInfo(const std::string& id);
     void BtnClick_Close();
-    // Looked up at the start of each reveal; null before.
-    const ArtifactInfo* NowData() const { return nowData_; }
+    // The record of NowId, looked up afresh.
+    const ArtifactInfo* NowData() const;
 
     std::string NowId;
     Ctr_ItemArtifact* ArtifactItemCtr = nullptr;
@@ -42,6 +42,4 @@ private:
     void StartReveal();
     Task RT_Reveal();
     void ShowGradeParticle(int grade);
-
-    const ArtifactInfo* nowData_ = nullptr;
 };

@@ -29,13 +29,17 @@ void Ctr_ItemArtifact::OnFirstShown() {
     RefreshUi();
 }
 
+const ArtifactInfo* Ctr_ItemArtifact::NowData() const {
+    return OwnedArtifact(nowId);
+}
+
 void Ctr_ItemArtifact::RefreshUi() {
-    nowData_ = OwnedArtifact(nowId);
-    CVG_Root->alpha = nowData_ ? 1 : 0;
-    CVG_Root->interactable = nowData_ != nullptr;
-    if (!nowData_) return;
-    ShowArtifact(*TR_GradeRoot, *TR_IconRoot, *nowData_);
-    Obj_Locked->SetActive(nowData_->locked);
+    const ArtifactInfo* artifact = NowData();
+    CVG_Root->alpha = artifact ? 1 : 0;
+    CVG_Root->interactable = artifact != nullptr;
+    if (!artifact) return;
+    ShowArtifact(*TR_GradeRoot, *TR_IconRoot, *artifact);
+    Obj_Locked->SetActive(artifact->locked);
     RefreshEquiped();
 }
 
@@ -54,20 +58,23 @@ void Ctr_SlotArtifact::SetSlot(int idx) {
     if (IsLive()) RefreshUI();
 }
 
+const ArtifactInfo* Ctr_SlotArtifact::NowData() const {
+    return ArtifactSlotOpen(NowSlotIdx) ? OwnedArtifact(NowId) : nullptr;
+}
+
 void Ctr_SlotArtifact::RefreshUI() {
     Obj_PanIconRoot->SetActive(false);
     Obj_Locked->SetActive(false);
-    nowData_ = nullptr;
     if (NowSlotIdx < 0) return;
     if (!ArtifactSlotOpen(NowSlotIdx)) {
         Obj_Locked->SetActive(true);
         return;
     }
     NowId = Player().List_Slot_Artifact[NowSlotIdx];
-    nowData_ = OwnedArtifact(NowId);
-    if (!nowData_) return;
+    const ArtifactInfo* artifact = NowData();
+    if (!artifact) return;
     Obj_PanIconRoot->SetActive(true);
-    ShowArtifact(*TR_GradeRoot, *TR_IconRoot, *nowData_);
+    ShowArtifact(*TR_GradeRoot, *TR_IconRoot, *artifact);
 }
 
 void Ctr_SlotArtifact::RefreshUnlock() {

@@ -20,7 +20,8 @@ public:
     void RefreshEquiped();
     // Opens the detail popup.
     void BtnClick();
-    const ArtifactInfo* NowData() const { return nowData_; }
+    // Looked up afresh: null for an empty cell.
+    const ArtifactInfo* NowData() const;
 
     CanvasGroup* CVG_Root = nullptr;
     IconSet *TR_IconRoot = nullptr, *TR_GradeRoot = nullptr;
@@ -31,8 +32,6 @@ public:
 private:
     void OnFirstShown() override;
     void OnShown() override { RefreshUi(); }
-
-    const ArtifactInfo* nowData_ = nullptr;
 };
 
 class Ctr_SlotArtifact : public Showable {
@@ -44,7 +43,8 @@ public:
     void ShowNoti(bool view);
     // A locked slot toasts its unlock stage; an open one shows its artifact.
     void BtnClick();
-    const ArtifactInfo* NowData() const { return nowData_; }
+    // Looked up afresh: null for an empty or locked slot.
+    const ArtifactInfo* NowData() const;
 
     IconSet *TR_IconRoot = nullptr, *TR_GradeRoot = nullptr;
     Object *Obj_PanIconRoot = nullptr, *Obj_Locked = nullptr;
@@ -55,6 +55,4 @@ public:
 
 private:
     void OnShown() override { RefreshUI(); }
-
-    const ArtifactInfo* nowData_ = nullptr;
 };
