@@ -118,7 +118,6 @@ Ctr_PopSelectArtifact& BuildDetail(Object& popups, Ctr_StatusMenu& menu) {
 
     Object& head = kit::Group(column, "Head", Wide(230));
     detail.ArtifactItemCtr = &ArtifactCell(head, "ArtifactItemCtr", Left(230, 230), 230);
-    detail.Obj_Locked = kit::Hidden(kit::Icon(head, "icons/ui/lock", TopLeft(60, 60).At(180, 10)));
     detail.Obj_NotiUp = kit::Dot(*detail.ArtifactItemCtr, "Obj_NotiUp");
     Object& names = kit::Column(head, "Names", Fill(256, 0, 0, 0), 8, Align::Center);
     Object& grades = kit::Group(names, "TR_GradeRoot", Wide(50));
@@ -127,6 +126,7 @@ Ctr_PopSelectArtifact& BuildDetail(Object& popups, Ctr_StatusMenu& menu) {
         kit::Text(grades, name, Fill(), theme::Heading.Sized(34).Left().Colored(theme::GradeColor(grade)));
     }
     detail.TR_GradeRoot = &grades;
+    detail.Obj_Locked = kit::Hidden(kit::Icon(head, "icons/ui/lock", TopRight(46, 46).At(0, -40)));
     detail.lbl_title = kit::Label(names, "lbl_title", Wide(150), theme::Heading.Left());
 
     Object& effects = kit::Well(column, "Effects", Wide(250));
