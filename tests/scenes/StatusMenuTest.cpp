@@ -410,6 +410,18 @@ protected:
     static int AP() { return Player().AP.Number(); }
     static std::vector<std::string> SavedSlots() { return TestPlayer::Saved().List_Slot_Artifact; }
     Ctr_Dialog& Dialog() const { return *frame.frame.DialogCtr; }
+
+    // Every live label fits and, but in Korean, shows no Korean. Set TOVRIN_GALLERY to keep a picture named `shot`.
+    void ExpectReadable(Language language, const std::string& shot) {
+        Game().RunSeconds(3);
+        if (const char* folder = std::getenv("TOVRIN_GALLERY")) {
+            SaveScreenshot(std::filesystem::path(folder) / ("artifact_" + shot + ".png"));
+        }
+        for (Label* label : LiveLabels()) {
+            EXPECT_TRUE(label->Fits()) << shot << ": " << label->Text();
+            EXPECT_TRUE(language == Language::Korean || !HasKorean(label->Text())) << shot << ": " << label->Text();
+        }
+    }
 };
 
 TEST_F(Artifacts, TheGridShowsTenPlacesAtLeastAndEveryOwnedArtifact) {
@@ -638,24 +650,36 @@ TEST_F(Artifacts, TheRevealShowsTheCellThenTheTitleThenEachEffectLine) {
     EXPECT_FALSE(reveal.IsActive());
 }
 
+// Early, with the first slot open and one artifact that the slot waits for, and then with a full hoard.
 TEST_F(Artifacts, EveryArtifactScreenReadsInEachLanguage) {
-    const char* folder = std::getenv("TOVRIN_GALLERY");
+    Player().Max_Stage.Number(Common().list_unlock_artifact_slot[0] + 1);
+    Player().AP.Number(3);
+    const std::string first = AppData().GetPlayerGachaArtifactNew(0, "test");
+    for (const auto& [language, code] :
+         {std::pair{Language::Korean, "ko_"}, {Language::English, "en_"}, {Language::Japanese, "ja_"}}) {
+        const auto expectReadable = [&](const std::string& screen) { ExpectReadable(language, code + screen); };
+        Ctr_StatusMenu& early = OpenPanel(language);
+        expectReadable("early");
+        Detail(early, first);
+        expectReadable("early_detail");
+        early.PopGetArtifactCtr->ShowGetNew(first);
+        expectReadable("early_reveal");
+        early.Owner().Parent()->Destroy();
+        Game().RunFrames();
+    }
+
     Player().Max_Stage.Number(Common().list_unlock_artifact_slot[3] + 1);
-    for (int i = 0; i < Common().artifact_have_max; ++i) AppData().GetPlayerGachaArtifactNew(60, "test");
+    Player().AP.Number(1000);
+    while (std::ssize(Player().List_Artifact) < Common().artifact_have_max) {
+        AppData().GetPlayerGachaArtifactNew(60, "test");
+    }
     // The longest title and the most lines: four effects of the top grade.
     const std::string top = AppData().GradeUpArtifact(Player().List_Artifact.back().id, 6, 0);
     for (int slot = 0; slot < 4; ++slot) Player().List_Slot_Artifact[slot] = Player().List_Artifact[slot * 7].id;
     for (const auto& [language, code] :
-         {std::pair{Language::Korean, "ko"}, {Language::English, "en"}, {Language::Japanese, "ja"}}) {
+         {std::pair{Language::Korean, "ko_"}, {Language::English, "en_"}, {Language::Japanese, "ja_"}}) {
+        const auto expectReadable = [&](const std::string& screen) { ExpectReadable(language, code + screen); };
         Ctr_StatusMenu& menu = OpenPanel(language);
-        const auto expectReadable = [&](const std::string& screen) {
-            Game().RunSeconds(3);
-            if (folder) SaveScreenshot(std::filesystem::path(folder) / ("artifact_" + screen + "_" + code + ".png"));
-            for (Label* label : LiveLabels()) {
-                EXPECT_TRUE(label->Fits()) << code << " " << screen << ": " << label->Text();
-                EXPECT_TRUE(language == Language::Korean || !HasKorean(label->Text())) << code << ": " << label->Text();
-            }
-        };
         expectReadable("panel");
         Ctr_PopSelectArtifact& detail = Detail(menu, top);
         expectReadable("detail");
