@@ -313,7 +313,13 @@ TEST_F(RankPopups, TextsFitInEveryLanguage) {
             const std::string name = popup == rank ? "rank" : "devil";
             Open(*popup);
             SaveScreenshot((folder ? folder : game.dataDir.Path()) / ("ranking_" + name + "_" + tag + ".png"));
-            for (Label* label : LiveLabels()) EXPECT_TRUE(label->Fits()) << name << " " << tag << ": " << label->Text();
+            for (Label* label : LiveLabels()) {
+                EXPECT_TRUE(label->Fits()) << name << " " << tag << ": " << label->Text();
+                // Hangul syllables all start with one of these bytes in UTF-8.
+                const bool korean =
+                    std::ranges::any_of(label->Text(), [](unsigned char c) { return c >= 0xea && c <= 0xed; });
+                EXPECT_TRUE(language == Language::Korean || !korean) << name << " " << tag << ": " << label->Text();
+            }
             Close(*popup);
         }
     }
