@@ -8,6 +8,7 @@
 #include "engine/ui/TextInput.h"
 #include "platform/Device.h"
 #include "playerdata/AppDataMgr.h"
+#include "screens/progression/RankBoard.h"
 #include "services/VL_AppHelper.h"
 #include "shell/localization/Localize.h"
 #include "shell/localization/LocalizedManager.h"
@@ -15,14 +16,9 @@
 namespace {
 
 constexpr float kPressWindowSeconds = 0.7f;
-constexpr char kBoards[] = "rank";
 
 bool IsBlank(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\r';
-}
-
-DatabaseNode Board(const std::string& board) {
-    return VL_AppHelper::Instance().CloudDBRoot.Child(kBoards).Child(board);
 }
 
 }  // namespace
@@ -120,7 +116,7 @@ void Ctr_DevPopup::BtnClick_CleanRank_Battle() {
 }
 
 void Ctr_DevPopup::BtnClick_CleanRank_DevilKing() {
-    StartTask(RT_CleanRank("rank_devilking1"));
+    StartTask(RT_CleanRank(RankBoard::DevilKingNode));
 }
 
 // Only a group's number may follow the board's name, so no text typed here reaches another node.
@@ -139,13 +135,15 @@ Task Ctr_DevPopup::RT_CleanRank(std::string board) {
         });
         if (!signedIn) co_return AddLog(Localize("\n====> 로그인 실패로 랭킹 정리 진행 안함."));
     }
-    const DatabaseNode node = Board(board);
+    const DatabaseNode& root = helper.CloudDBRoot;
     const Answer<std::string> best = co_await AwaitAnswer<Answer<std::string>>(
-        [&node](auto reply) { node.OrderByChild("val").LimitToLast(KeptEntries).Read(reply); });
+        [&root, &board](auto reply) { RankBoard::Best(root, board).Read(reply); });
     if (!best.Ok()) co_return AddLog("\n====> " + board + Localize(" 데이터 로드 실패로 랭킹 정리 진행 안함."));
 
-    const std::string kept = best.value.empty() ? "{}" : best.value;
-    const Answer<> written = co_await AwaitAnswer<Answer<>>([&node, &kept](auto reply) { node.Write(kept, reply); });
+    // Entries that are not of a board's shape go too.
+    const std::string kept = RankBoard::BoardJson(RankBoard::ReadBoard(best.value));
+    const Answer<> written = co_await AwaitAnswer<Answer<>>(
+        [&root, &board, &kept](auto reply) { RankBoard::Node(root, board).Write(kept, reply); });
     AddLog("\n====> " + board +
            Localize(written.Ok() ? " 데이터 정리 완료!" : " 데이터 삭제 실패로 랭킹 정리 진행 안함."));
 }

@@ -16,8 +16,6 @@ class TextInput;
 
 class Ctr_DevPopup : public Component {
 public:
-    static constexpr int KeptEntries = 50;
-
     void OnPointDown();
     void Refresh_Info();
     void BtnClick_LangEN();
