@@ -13,6 +13,7 @@
 #include "platform/Device.h"
 #include "playerdata/AppDataMgr.h"
 #include "playerdata/AppUtil.h"
+#include "screens/shop/Ctr_ShopMenu.h"
 #include "services/VL_AppHelper.h"
 #include "shell/AudioMgr.h"
 #include "shell/flow/VersionText.h"
@@ -64,6 +65,20 @@ void GrantAdFree(const StoreProduct&) {
     AppData().ChangePlayerGetNoAds();
     VL_AppHelper::Instance().IAP_FinishPurchase(kAdFreeProduct);
 }
+
+// Each grant confirms the purchase itself, which takes it off the waiting list.
+using ShopGrant = void (Ctr_ShopMenu::*)(const StoreProduct&);
+constexpr std::pair<const char*, ShopGrant> kShopGrants[] = {
+    {"pd_limited_stone", &Ctr_ShopMenu::BuyLimitedPackStone},
+    {"pd_limited_soul_myth", &Ctr_ShopMenu::BuyLimitedPackSoul},
+    {"pd_limited_skill_myth", &Ctr_ShopMenu::BuyLimitedPackSkill},
+    {"pd_limited_key", &Ctr_ShopMenu::BuyLimitedPackKey},
+    {"pd_limited_ap", &Ctr_ShopMenu::BuyLimitedPackAP},
+    {"pd_package_gem1_one", &Ctr_ShopMenu::BuyLimitedPackGem1},
+    {"pd_package_gem1", &Ctr_ShopMenu::BuyPackGem1},
+    {"pd_package_gem2_one", &Ctr_ShopMenu::BuyLimitedPackGem2},
+    {"pd_package_gem2", &Ctr_ShopMenu::BuyPackGem2},
+};
 
 void Restart() {
     if (Device::Current().IsAndroid()) return VL_AppHelper::Instance().AppRestartAOS();
@@ -328,6 +343,9 @@ void Ctr_Setting::BtnClick_PurchaseFailed() {
 void Ctr_Setting::GrantAgain(const std::string& productId) {
     const StoreProduct product = VL_AppHelper::Instance().Dic_PurchaseProduct.at(productId);
     if (productId == kAdFreeProduct) return GrantAdFree(product);
+    const auto grant =
+        std::ranges::find_if(kShopGrants, [&productId](const auto& row) { return productId == row.first; });
+    if (grant != std::end(kShopGrants)) (Frame().MenuShopCtr->*grant->second)(product);
 }
 
 void Ctr_Setting::CheckPurchaseFailBtn() {

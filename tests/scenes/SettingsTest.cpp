@@ -319,11 +319,19 @@ TEST_F(Settings, OnePressGrantsOneWaitingPurchase) {
     EXPECT_TRUE(setting->Obj_BtnPurchaseFailed->IsLive()) << "back for the purchase still waiting";
     EXPECT_TRUE(Shows("BtnClick_PurchaseFailed"));
 
-    helper().Dic_PurchaseProduct.erase("pd_limited_key");
+    const int64_t keys = Player().Key.Number();
+    Tap("BtnClick_PurchaseFailed");
+    EXPECT_EQ(Player().Key.Number(), keys + 100);
+    EXPECT_TRUE(helper().List_PendingPurchaseComplete.empty());
+    game.RunSeconds(1.1f);
+    EXPECT_FALSE(setting->Obj_BtnPurchaseFailed->IsLive()) << "each purchase is granted once";
+
+    helper().List_PendingPurchaseComplete.push_back("pd_limited_ap");
+    setting->InitView();
+    frame.DialogCtr->ResetPopup();
     Tap("BtnClick_PurchaseFailed");
     EXPECT_EQ(Alert(), "영수증 정보가 존재하지 않습니다.\n[문의하기]를 통해 문의해주세요.");
     EXPECT_TRUE(setting->Obj_BtnPurchaseFailed->IsLive());
-    EXPECT_EQ(helper().List_PendingPurchaseComplete.size(), 1u);
 }
 
 TEST_F(Settings, ARestoreThatNeverAnswersLiftsTheVeilAfterTwentySeconds) {
