@@ -13,6 +13,7 @@
 #include "engine/draw/Graphics.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Inspect.h"
+#include "playerdata/AppDataMgr.h"
 #include "playerdata/AppDefines.h"
 #include "scenes/game/Dialogs.h"
 #include "scenes/kit/Kit.h"
@@ -108,6 +109,12 @@ TEST_F(GameDialogs, OnceTheVeilIsUpNeitherLettingGoNorClosingStopsTheDeletion) {
     HoldUntilTheVeil();
     EXPECT_EQ(dialog->lbl_alert->Text(), Localize("계정 삭제가 완료되었습니다.\n게임을 종료합니다."));
     EXPECT_TRUE(dialog->Obj_PanAlert->IsActive());
+    EXPECT_FALSE(std::filesystem::exists(install.SavePath()));
+
+    // The game goes on until the alert is answered; nothing that saves in that while writes the file again.
+    game.RunSeconds(3);
+    AppData().SavePlayerData_NoLog();
+    game.engine.SetPaused(true);
     EXPECT_FALSE(std::filesystem::exists(install.SavePath()));
 }
 
