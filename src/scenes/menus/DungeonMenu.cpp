@@ -102,8 +102,7 @@ void BuildGoldCard(Ctr_DungeonMenu& menu, Object& list) {
     menu.lbl_maxGold = kit::Label(most, "lbl_maxGold", Fill(88, 0, 0, 0),
                                   TextStyle{.size = 36, .color = theme::Gold}.Outlined().Left());
 
-    const LevelStart start =
-        LevelStartButton(card, "BtnClick_StartDunGold", [&menu] { menu.BtnClick_StartDunGold(); });
+    const LevelStart start = LevelStartButton(card, "BtnClick_StartDunGold", [&menu] { menu.BtnClick_StartDunGold(); });
     menu.Obj_BtnTxtGold = start.enter;
     menu.Obj_BtnTxtReGold = start.replay;
     menu.Obj_LockBtnGold = start.lock;
@@ -125,15 +124,15 @@ void AddBossPictures(Ctr_DungeonMenu& menu, Object& well) {
     }
     menu.TR_BossImageRoot = &kit::Group(well, "TR_BossImageRoot", Fill(6));
     for (const std::string& boss : bosses) {
-        kit::Hidden(kit::Bob(kit::Icon(*menu.TR_BossImageRoot, "portraits/" + boss, Center(170, 170).At(0, -4)),
-                             {0, 5}, 2.2f));
+        Object& picture = *kit::Hidden(kit::Group(*menu.TR_BossImageRoot, boss, Fill()));
+        kit::Bob(kit::Picture(picture, "Portrait", Center(170, 170).At(0, -6), "portraits/" + boss), {0, 5}, 2.2f);
     }
     Object& fade = kit::Sheet(well, "Obj_BossInfoFade", Fill(6), theme::Ink);
     kit::Animate(fade, [](float seconds) { return kit::Pose{.opacity = std::max(0.f, 1 - seconds / 0.25f)}; });
     menu.Obj_BossInfoFade = kit::Hidden(kit::HideAfter(fade, 0.25f, kit::Clock::Real));
-    menu.Obj_CompleteFirstBoss =
-        kit::Hidden(kit::PopIn(kit::Badge(well, "Obj_CompleteFirstBoss", TopLeft(150, 48).At(10, -10), "CLEAR",
-                                          theme::Selection)));
+    Object& mark = kit::Group(well, "Obj_CompleteFirstBoss", TopLeft(150, 48).At(10, -10));
+    kit::Badge(mark, "Badge", Fill(), "CLEAR", theme::Selection);
+    menu.Obj_CompleteFirstBoss = kit::Hidden(kit::PopIn(mark));
 }
 
 void BuildBossCard(Ctr_DungeonMenu& menu, Object& list) {
@@ -148,8 +147,7 @@ void BuildBossCard(Ctr_DungeonMenu& menu, Object& list) {
     menu.lbl_firstBoss->SetStyle(theme::Number.Sized(32).Colored(theme::Gem));
     menu.lbl_maxStone = RewardLine(block, "lbl_maxStone", TopBand(56).At(0, -138), "stone", "");
 
-    const LevelStart start =
-        LevelStartButton(card, "BtnClick_StartDunBoss", [&menu] { menu.BtnClick_StartDunBoss(); });
+    const LevelStart start = LevelStartButton(card, "BtnClick_StartDunBoss", [&menu] { menu.BtnClick_StartDunBoss(); });
     menu.Obj_btnTxtBoss = start.enter;
     menu.Obj_btnTxtReBoss = start.replay;
     menu.Obj_LockBtnBoss = start.lock;
@@ -184,9 +182,8 @@ void BuildArtifactCard(Ctr_DungeonMenu& menu, Object& list) {
     Object& card = KeyOnlyCard(list, "Pan_DunArtifact", "pictures/dungeon_artifact", "아티팩트 던전",
                                "세 보스에게 입힌 피해만큼 상급 아티팩트를 얻을 확률이 올라갑니다.");
     KeyStartButton(card, "BtnClick_StartDunArtifact", [&menu] { menu.BtnClick_StartDunArtifact(); });
-    const auto lock =
-        kit::LockCover(kit::Group(card, "Entry", Fill(kTextLeft - 8, 0, 0, 0)), "Obj_LockBtnArtifact",
-                       "lbl_unlockArtifact");
+    const auto lock = kit::LockCover(kit::Group(card, "Entry", Fill(kTextLeft - 8, 0, 0, 0)), "Obj_LockBtnArtifact",
+                                     "lbl_unlockArtifact");
     menu.Obj_LockBtnArtifact = kit::Hidden(lock.object);
     menu.lbl_unlockArtifact = lock.label;
 }
@@ -194,13 +191,11 @@ void BuildArtifactCard(Ctr_DungeonMenu& menu, Object& list) {
 void BuildDevilKingCard(Ctr_DungeonMenu& menu, Object& list) {
     Object& card = KeyOnlyCard(list, "Pan_DunDevilKing", "pictures/dungeon_devil_king", "악마왕 던전",
                                "쓰러지지 않는 악마왕에게 최고 피해를 기록하고 골드와 마석을 얻으세요.");
-    kit::BareButton(card, "BtnClick_RankDevilKing", TopRight(72, 72).At(-16 - kStartWidth - 10, -14),
-                    "icons/ui/crown")
+    kit::BareButton(card, "BtnClick_RankDevilKing", TopRight(72, 72).At(-16 - kStartWidth - 10, -14), "icons/ui/crown")
         .OnClick("BtnClick_RankDevilKing", [&menu] { menu.BtnClick_RankDevilKing(); });
     KeyStartButton(card, "BtnClick_StartDunDevilKing", [&menu] { menu.BtnClick_StartDunDevilKing(); });
-    const auto lock =
-        kit::LockCover(kit::Group(card, "Entry", Fill(kTextLeft - 8, 0, 0, 0)), "Obj_LockBtnDevilKing",
-                       "lbl_unlockDevilKing");
+    const auto lock = kit::LockCover(kit::Group(card, "Entry", Fill(kTextLeft - 8, 0, 0, 0)), "Obj_LockBtnDevilKing",
+                                     "lbl_unlockDevilKing");
     menu.Obj_LockBtnDevilKing = kit::Hidden(lock.object);
     menu.lbl_unlockDevilKing = lock.label;
 }

@@ -4,11 +4,11 @@
 #include <cmath>
 
 #include "battle/InGameUiMgr.h"
-#include "platform/Device.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Prefs.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Label.h"
+#include "platform/Device.h"
 #include "playerdata/AppDataMgr.h"
 #include "screens/progression/Ctr_Quest.h"
 #include "screens/shop/Ctr_GetArtifact.h"
@@ -83,8 +83,7 @@ void Ctr_DungeonMenu::OnFirstShown() {
     const CommonData& common = Common();
     lbl_unlockBoss->SetText(Localize(common.unlock_text, common.unlock_dungeon_boss));
     lbl_unlockArtifact->SetText(Localize(common.unlock_text, common.list_unlock_artifact_slot.at(0)));
-    lbl_unlockDevilKing->SetText(
-        Localize(common.unlock_text, Tables().GetStageName(common.unlock_dungeon_devil_king)));
+    lbl_unlockDevilKing->SetText(Localize(common.unlock_text, Tables().GetStageName(common.unlock_dungeon_devil_king)));
     RefreshUI();
 }
 
@@ -105,8 +104,7 @@ void Ctr_DungeonMenu::RefreshGoldPanel() {
     const TableData_DunGold& row = Tables().TD_DunGold().at(NowSelectGold - 1);
     const int adMax = Common().dungeon_ad_day_max;
     lbl_titleGold->SetText(Localize("골드 던전 Lv.{0}", NowSelectGold));
-    const int64_t most =
-        SaturatingMultiply(SaturatingMultiply(row.gold, row.mob_cnt), Common().max_wave_dun_gold);
+    const int64_t most = SaturatingMultiply(SaturatingMultiply(row.gold, row.mob_cnt), Common().max_wave_dun_gold);
     lbl_maxGold->SetText("MAX\n" + Short(most));
     lbl_adPlayGold->SetText(FillText("{0}/{1}", adMax - Player().Cnt_DunGoldAD.Number(), adMax));
     ShowStartFaces({Obj_BtnTxtGold, Obj_BtnTxtReGold, Obj_LockBtnGold, Obj_BtnKeyGold, Obj_BtnAdGold}, NowSelectGold,
@@ -261,8 +259,8 @@ void Ctr_DungeonMenu::BtnClick_RankDevilKing() {
 }
 
 void Ctr_DungeonMenu::BtnClick_Keys() {
-    Frame().DialogCtr->ShowAlert(Localize(
-        "던전 열쇠는 매일(UTC) 3개 미만 보유 시 3개까지 자동 충전되며, 미션 보상으로 추가획득이 가능합니다."));
+    Frame().DialogCtr->ShowAlert(
+        Localize("던전 열쇠는 매일(UTC) 3개 미만 보유 시 3개까지 자동 충전되며, 미션 보상으로 추가획득이 가능합니다."));
 }
 
 void Ctr_DungeonMenu::TabClick_AutoReplay() {
@@ -296,6 +294,7 @@ void Ctr_DungeonMenu::ShowDungeonGame(bool view, bool goldDun) {
         return CloseDungeonGame();
     }
     if (Player().Key.Number() <= 0) Tab_AutoReplay->SetOn(false);
+    RefreshKeys();  // The key count stays in sight above the overlay.
     Obj_PanDungeonGame->SetActive(true);
     // The boss run takes its mode a moment later: until then the mode is the one before.
     const GameMode mode = Battle().NowGameMode;
@@ -388,8 +387,7 @@ void Ctr_DungeonMenu::CheckAutoReplay(GameMode lastMode, bool stageGamePlay) {
     Frame().ShowLoading(false);
     if (Tab_AutoReplay->isOn() && Player().Key.Number() > 0) {
         switch (lastMode) {
-            case GameMode::DungeonDelvilKing:
-                return BtnClick_StartDunDevilKing();
+            case GameMode::DungeonDelvilKing: return BtnClick_StartDunDevilKing();
             case GameMode::DungeonGold:
                 AppData().ChangePlayerUseKey(1, FillText("dun_gold_{0}", NowSelectGold));
                 return StartDunGold();
@@ -397,9 +395,7 @@ void Ctr_DungeonMenu::CheckAutoReplay(GameMode lastMode, bool stageGamePlay) {
                 if (!ArtifactsAtCap()) return BtnClick_StartDunArtifact();
                 AlertArtifactCap();
                 break;
-            default:
-                AppData().ChangePlayerUseKey(1, FillText("dun_boss_{0}", NowSelectBoss));
-                return StartDunBoss();
+            default: AppData().ChangePlayerUseKey(1, FillText("dun_boss_{0}", NowSelectBoss)); return StartDunBoss();
         }
     }
     if (stageGamePlay) Battle().InitGame(false);

@@ -72,7 +72,7 @@ public:
 
     Object* Obj_PanPopRankDevilKing = nullptr;  // the devil king's ranking, set by whoever builds it
     Label* lbl_TotalKey = nullptr;
-    TabButton* Tab_AutoReplay = nullptr;       // lasts as long as the scene; never saved
+    TabButton* Tab_AutoReplay = nullptr;      // lasts as long as the scene; never saved
     Object* Obj_LockBtnAutoReplay = nullptr;  // read only
 
     // The overlay
