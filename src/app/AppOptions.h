@@ -19,6 +19,7 @@ struct AppOptions {
     Screen screen;
     std::function<DateTime()> clock;
     uint64_t seed = 1;
+    double utcOffsetHours = 0;  // the player's time zone; the window takes the computer's own
     // Shared with the host, so that a lost network or a failing service stays so when the app restarts.
     std::shared_ptr<Device> device = std::make_shared<RecordingDevice>();
     std::shared_ptr<Faults> faults = std::make_shared<Faults>();

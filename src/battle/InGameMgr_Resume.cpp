@@ -63,9 +63,10 @@ void InGameMgr::ResumeAllGameStop() {
     StartTask("RT_ResumeAllGameRestart", RT_ResumeAllGameRestart());
 }
 
+// On real time, as the resume screen is: a game that came back stopped must still be cleared before it restarts.
 Task InGameMgr::RT_ResumeAllGameRestart() {
     GameUiMgr->SetGameFade(0, 1, 0.4f);
-    co_await Seconds(0.5f);
+    co_await RealSeconds(0.5f);
     GameUiMgr->CheckOfflineReward();
     co_await RT_ClearFieldAtOnce();
 }

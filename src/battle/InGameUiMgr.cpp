@@ -86,7 +86,10 @@ void InGameUiMgr::SetGameFade(float startFade, float endFade, float time) {
     tween::Kill(*img_GameFade);
     img_GameFade->SetActive(true);
     img_GameFade->color.a = startFade;
-    tween::Fade(*img_GameFade, endFade, time).OnComplete([this, endFade] { img_GameFade->SetActive(endFade > 0); });
+    // On real time, so that a stopped game is never left behind a black screen.
+    tween::Fade(*img_GameFade, endFade, time).OnRealTime().OnComplete([this, endFade] {
+        img_GameFade->SetActive(endFade > 0);
+    });
 }
 
 bool InGameUiMgr::isPopupShow() const {

@@ -170,9 +170,10 @@ void InGameUiMgr::CheckAttendance() {
 }
 
 void InGameUiMgr::CheckOfflineReward() {
-    const std::optional<DateTime> left = DateTime::Parse(Player().LastPause);
-    const bool earned = left && Player().Max_Stage.Number() >= Common().unlock_offline_reward &&
-                        UtcNow().SecondsSince(*left) >= Common().offline_reward_able_sec;
+    // A stamp that doesn't parse was long ago; the popup itself keeps a turned-back clock from paying.
+    const std::string& left = Player().LastPause;
+    const bool earned = !left.empty() && Player().Max_Stage.Number() >= Common().unlock_offline_reward &&
+                        UtcNow().SecondsSince(DateTime::ParseOrLongAgo(left)) >= Common().offline_reward_able_sec;
     if (!earned) return CheckAttendance();
     Pan_PopOfflineReward->SetActive(true);
 }

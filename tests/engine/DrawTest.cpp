@@ -5,6 +5,7 @@
 #include "engine/draw/Camera.h"
 #include "engine/draw/Graphics.h"
 #include "engine/draw/Painter.h"
+#include "engine/ui/Canvas.h"
 #include "support/TestEngine.h"
 
 namespace {
@@ -104,6 +105,35 @@ TEST_F(Drawing, TheWorldGoesByLayerAndThenLowerZInFront) {
     engine.screen.pixels = {1080, 2400};
     EXPECT_LT(glm::distance(camera.WorldToScreen({12, 3, 0}), Vec2(740, 1260)), 0.01)
         << "a taller screen only adds sky";
+}
+
+// Notes its name each time it is drawn.
+struct Recorder : Drawable {
+    Recorder(std::vector<std::string>& log, std::string name) : log(log), name(std::move(name)) {}
+    void Draw(Painter&) override { log.push_back(name); }
+    std::vector<std::string>& log;
+    std::string name;
+};
+
+TEST_F(Drawing, AScreenCoverKeepsWhatItHidesFromBeingDrawn) {
+    std::vector<std::string> drawn;
+    Root().AddChild("Camera").Add<Camera>();
+    Root().AddChild("world").Add<Recorder>(drawn, "world");
+    Canvas::Create(Root(), "Low", 0).AddChild("low").Add<Recorder>(drawn, "low");
+    Object& high = Canvas::Create(Root(), "High", 1);
+    high.AddChild("before").Add<Recorder>(drawn, "before");
+    Object& cover = high.AddChild("cover");
+    cover.Add<ScreenCover>();
+    cover.Add<Recorder>(drawn, "cover");
+    high.AddChild("after").Add<Recorder>(drawn, "after");
+    Canvas::Create(Root(), "Top", 2).AddChild("top").Add<Recorder>(drawn, "top");
+
+    graphics.DrawFrame();
+    EXPECT_EQ(drawn, (std::vector<std::string>{"cover", "after", "top"}));
+    drawn.clear();
+    cover.SetActive(false);
+    graphics.DrawFrame();
+    EXPECT_EQ(drawn, (std::vector<std::string>{"world", "low", "before", "after", "top"}));
 }
 
 TEST_F(Drawing, SceneryCoversTheViewEverywhereWithinTheTextureBudget) {

@@ -2,6 +2,8 @@
 // that holds just what they call. Set TOVRIN_GALLERY to a folder to keep the pictures.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <cstdlib>
 
 #include "battle/InGameMgr.h"
@@ -349,13 +351,13 @@ TEST_F(ProgressScreens, TextsFitInEveryLanguage) {
             for (Label* label : LiveLabels()) EXPECT_TRUE(label->Fits()) << name << ": " << label->Text();
         };
         mission->CheckMissionProgress();
-        using Handler = void (Ctr_Mission::*)();
-        const std::pair<Handler, const char*> tabs[] = {{&Ctr_Mission::OnClickTab_Day, "day"},
-                                                        {&Ctr_Mission::OnClickTab_Stage2, "stage2"},
-                                                        {&Ctr_Mission::OnClickTab_Battle, "battle"}};
+        const std::pair<std::function<void()>, const char*> tabs[] = {
+            {[this] { mission->OnClickTab_Day(); }, "day"},
+            {[this] { mission->OnClickTab_Stage2(); }, "stage2"},
+            {[this] { mission->OnClickTab_Battle(); }, "battle"}};
         for (const auto& [click, name] : tabs) {
             Open(mission->Owner());
-            (mission->*click)();
+            click();
             shoot(std::string("mission_") + name);
         }
         mission->SetActive(false);

@@ -230,8 +230,14 @@ TEST(ShopMenu, FitsItsTextsInEveryLanguage) {
         screen.souls().SetInfo({everyGrade[2]});
         expectFits("single");
         screen.Tap("BtnClick_Close");
+        screen.Tap("OnClickTab_Package");
+        expectFits("packages");
         screen.Tap("OnClickTab_Limited");
         expectFits("limited");
+        Player().Max_Stage = Crypt_Int(Common().unlock_shop_change + 1);
+        screen.shop().CheckUnlock();
+        screen.Tap("OnClickTab_Change");
+        expectFits("exchanges");
     }
 }
 

@@ -79,6 +79,11 @@ void Animator::ShowPart(std::string_view id, bool shown) {
         if (rig_->parts[i].id == id) hidden_[i] = !shown;
 }
 
+bool Animator::IsPartShown(std::string_view id) const {
+    const int part = rig_ ? rig_->FindPart(id) : -1;
+    return part >= 0 && !hidden_[part];
+}
+
 void Animator::Attach(Object& child, std::string_view partId, Vec2 offset) {
     if (const int part = rig_ ? rig_->FindPart(partId) : -1; part >= 0) attachments_.push_back({&child, part, offset});
 }

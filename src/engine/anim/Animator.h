@@ -41,6 +41,8 @@ public:
 
     // A hidden part hides the parts attached to it. Unknown ids are ignored.
     void ShowPart(std::string_view id, bool shown);
+    // False for a hidden part, and for one that the rig lacks.
+    bool IsPartShown(std::string_view id) const;
     // Where a part's pivot is now, in art units from the rig's origin.
     Vec2 PartPosition(std::string_view id) const;
     // Keeps a child object on a part, `offset` art units from its pivot, whenever the rig is drawn.

@@ -23,6 +23,8 @@ class Overlay : public Component {
 public:
     // The painter's transform is the identity.
     virtual void DrawTree(Painter& painter) = 0;
+    // True while something of it hides the whole screen: then neither the world nor the overlays below are drawn.
+    virtual bool CoversScreen() const { return false; }
 
     int sortingOrder = 0;  // higher ones lie on top
 };

@@ -73,10 +73,15 @@ int Graphics::DrawFrame() {
 
     Painter painter(*device_, atlas, engine.screen.CanvasSize(), engine.screen.pixels);
     const DrawList list(engine);
-    if (const Camera* camera = Camera::Main(); camera && camera->drawsWorld) DrawWorld(painter, *camera, list);
-    for (Overlay* overlay : list.overlays) {
+    const auto cover = std::ranges::find_if(list.overlays.rbegin(), list.overlays.rend(), &Overlay::CoversScreen);
+    const bool covered = cover != list.overlays.rend();
+    if (const Camera* camera = Camera::Main(); camera && camera->drawsWorld && !covered) {
+        DrawWorld(painter, *camera, list);
+    }
+    for (auto overlay = covered ? std::prev(cover.base()) : list.overlays.begin(); overlay != list.overlays.end();
+         ++overlay) {
         const Painter::Scope scope(painter);
-        engine.Guarded([&] { overlay->DrawTree(painter); });
+        engine.Guarded([&] { (*overlay)->DrawTree(painter); });
     }
     painter.Flush();
     device_->EndFrame();

@@ -90,7 +90,22 @@ Object* Canvas::CatcherAt(Vec2 point) {
 }
 
 void Canvas::DrawTree(Painter& painter) {
-    DrawObject(painter, Owner(), {}, false);
+    const Object* cover = Cover();
+    if (!cover) return DrawObject(painter, Owner(), {}, false);
+    const Painter::Scope scope(painter);
+    const Rect rect = Owner().LocalRectIn({});
+    painter.state.transform = painter.state.transform * Owner().ToParent({});
+    const auto& children = Owner().Children();
+    for (auto child = std::ranges::find(children, cover); child != children.end(); ++child)
+        DrawObject(painter, **child, rect, false);
+}
+
+const Object* Canvas::Cover() const {
+    const auto& children = Owner().Children();
+    for (const Object* child : std::views::reverse(children)) {
+        if (child->IsActive() && child->Find<ScreenCover>()) return child;
+    }
+    return nullptr;
 }
 
 void Canvas::OnEnabled() {

@@ -17,10 +17,17 @@ public:
     static Object* CatcherAt(Vec2 point);
 
     void DrawTree(Painter& painter) override;
+    bool CoversScreen() const override { return Cover() != nullptr; }
 
 private:
     void OnEnabled() override;
     void OnDisabled() override;
     void OnFrame() override { FitScreen(); }
     void FitScreen();
+    // The last live child of the root that is a ScreenCover.
+    const Object* Cover() const;
 };
+
+// On a child of a canvas's root that is opaque over the whole screen: while it shows, what it hides isn't drawn,
+// neither its earlier siblings, nor the canvases below, nor the world.
+class ScreenCover final : public Component {};

@@ -1,6 +1,7 @@
 #include "scenes/menus/ShopMenu.h"
 
 #include "scenes/kit/Kit.h"
+#include "scenes/menus/ShopOffers.h"
 #include "screens/shop/Ctr_GachaResult.h"
 #include "screens/shop/Ctr_ShopMenu.h"
 
@@ -81,23 +82,8 @@ void BuildSummonTab(Ctr_ShopMenu& shop, Object& content) {
     shop.lbl_gemSkill30 = skills.price30;
 }
 
-// What is on sale in a tab comes with the products; until then the tab says that nothing is.
-void AddNothingOnSale(Object& tab) {
-    kit::Text(tab, "판매 중인 상품이 없습니다.", Center(800, 80), theme::Body.Colored(theme::Muted));
-}
-
-void BuildOfferTabs(Ctr_ShopMenu& shop, Object& content) {
-    shop.scrollView_Package = kit::ScrollList(content, "scrollView_Package", Fill());
-    shop.scrollView_Limited = kit::ScrollList(content, "scrollView_Limited", Fill());
-    shop.Obj_PanChange = &kit::Group(content, "Obj_PanChange", Fill());
-    for (Object* tab : {&shop.scrollView_Package->Owner(), &shop.scrollView_Limited->Owner(), shop.Obj_PanChange}) {
-        AddNothingOnSale(*tab);
-        tab->SetActive(false);
-    }
-}
-
 void BuildTabs(Ctr_ShopMenu& shop, Object& panel) {
-    Object& tabs = kit::EvenRow(panel, "Tabs", TopLeft(700, 78).At(26, -16), 8);
+    Object& tabs = kit::EvenRow(panel, "Tabs", TopLeft(680, 78).At(26, -16), 8);
     shop.Tab_Gacha = kit::Tab(tabs, "Tab_Gacha", Tall(), "소환");
     shop.Tab_Package = kit::Tab(tabs, "Tab_Package", Tall(), "패키지");
     shop.Tab_Limited = kit::Tab(tabs, "Tab_Limited", Tall(), "한정");
@@ -109,8 +95,8 @@ void BuildTabs(Ctr_ShopMenu& shop, Object& panel) {
     kit::OnClick(shop.Tab_Change, "OnClickTab_Change", [&shop] { shop.OnClickTab_Change(); });
     shop.Obj_LockChangeTab = kit::LockCover(shop.Tab_Change, "Obj_LockChangeTab").object;
 
-    shop.Obj_PanAP = kit::Hidden(kit::Group(panel, "Obj_PanAP", TopRight(330, 68).At(-26, -21)));
-    shop.lbl_AP = kit::CurrencyPill(*shop.Obj_PanAP, "lbl_AP", Left(262, 64), "ap").label;
+    shop.Obj_PanAP = kit::Hidden(kit::Group(panel, "Obj_PanAP", TopRight(310, 68).At(-26, -21)));
+    shop.lbl_AP = kit::CurrencyPill(*shop.Obj_PanAP, "lbl_AP", Left(244, 64), "ap").label;
     kit::BareButton(*shop.Obj_PanAP, "BtnClick_AP", Right(58, 58), "icons/ui/info").OnClick("BtnClick_AP", [&shop] {
         shop.BtnClick_AP();
     });
@@ -213,7 +199,7 @@ Ctr_ShopMenu& BuildShopMenu(Object& panel, Object& popups) {
     BuildTabs(shop, panel);
     Object& content = kit::Group(panel, "Content", Fill(26, 102, 26, 16));
     BuildSummonTab(shop, content);
-    BuildOfferTabs(shop, content);
+    BuildOfferTabs(shop, panel, content);
     shop.GachaSoulCtr = &BuildResultScreen<Ctr_GachaSoul, Ctr_GachaItemSoul>(popups, "Pan_GachaSoul", "정수 소환");
     shop.GachaSkillCtr = &BuildResultScreen<Ctr_GachaSkill, Ctr_GachaItemSkill>(popups, "Pan_GachaSkill", "스킬 소환");
     return shop;

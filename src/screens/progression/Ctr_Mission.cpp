@@ -226,13 +226,13 @@ void Ctr_Mission::BtnClick_GetAllDay() {
     Obj_LockGetAllDay->SetActive(true);
 }
 
-void Ctr_Mission::ShowGetRewardKeyAct(Vec2 startPos) {
-    StartTask(RT_GetRewardKeyAct(startPos));
+void Ctr_Mission::ShowGetRewardKeyAct(Vec2 startPos, std::optional<int> icons) {
+    StartAsync(RT_GetRewardKeyAct(startPos, icons ? *icons : RandomInt(4, 6)));
 }
 
-Task Ctr_Mission::RT_GetRewardKeyAct(Vec2 startPos) {
+Task Ctr_Mission::RT_GetRewardKeyAct(Vec2 startPos, int icons) {
     Object& pool = *Frame().TR_MoveGetKey;
-    int count = RandomInt(4, 6);
+    int count = icons;
     for (int i = 0; i < pool.ChildCount() && count > 0; ++i) {
         Object& icon = pool.Child(i);
         if (icon.IsActive()) continue;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string_view>
 
 #include "engine/core/Object.h"
@@ -35,8 +36,9 @@ public:
     void RefreshUI();
     void PopupOpenSelectTab();
     void CheckUnlockTab();
-    // Keys fly from this point of the canvas to their counter; the daily key offer uses it too.
-    void ShowGetRewardKeyAct(Vec2 startPos);
+    // Keys fly from this point of the canvas to their counter; the daily key offer uses it too, with its own number
+    // of icons.
+    void ShowGetRewardKeyAct(Vec2 startPos, std::optional<int> icons = {});
 
     void OnClickTab_Day() { OnClickTab(Day); }
     void OnClickTab_Stage() { OnClickTab(Stage); }
@@ -65,5 +67,5 @@ private:
     void RefreshRows(TabIndex index);
     bool HasDayNotice() const;
     void ResetDay();
-    Task RT_GetRewardKeyAct(Vec2 startPos);
+    Task RT_GetRewardKeyAct(Vec2 startPos, int icons);
 };

@@ -190,7 +190,6 @@ void Ctr_ShopMenu::ActLvUP(SummonKind kind) {
 // Summons
 
 void Ctr_ShopMenu::Gacha(SummonKind kind, int cnt, bool isAd, const std::string& where, int setGrade) {
-    const Twin twin = TwinOf(kind);
     const int level = RefreshGauge(kind, false, 0);
     const std::string tag = !where.empty() ? where : isAd ? "shop_ad" : FillText("shop_{0}", cnt);
     std::vector<std::string> drawn;
@@ -199,10 +198,17 @@ void Ctr_ShopMenu::Gacha(SummonKind kind, int cnt, bool isAd, const std::string&
         drawn.push_back(DrawSummon(kind, level, setGrade));
         GrantDraw(kind, drawn.back(), GemsForDraw(cnt, i, drawn.front() == "gem"), tag);
     }
-    SummonTotal(kind).Add(cnt);
+    CloseSummon(kind, level, std::move(drawn));
+    if (!isAd) Frame().RefreshGoldGem(false);
+}
+
+// What every summon does once its draws are granted, whoever paid for them.
+void Ctr_ShopMenu::CloseSummon(SummonKind kind, int levelBefore, std::vector<std::string> drawn) {
+    const Twin twin = TwinOf(kind);
+    SummonTotal(kind).Add(static_cast<int>(drawn.size()));
     Frame().MissionCtr->AddCntMissionDay(FillText("gacha_{0}", twin.name));
     AppData().SavePlayerData_NoLog();
-    RefreshGauge(kind, true, level);
+    RefreshGauge(kind, true, levelBefore);
     Frame().MainQuestCtr->GachaRefreshCheck();
     twin.results->SetInfo(std::move(drawn));
     if (kind == SummonKind::Soul) {
@@ -210,7 +216,6 @@ void Ctr_ShopMenu::Gacha(SummonKind kind, int cnt, bool isAd, const std::string&
     } else {
         Frame().MenuSkillCtr->RefreshUI();
     }
-    if (!isAd) Frame().RefreshGoldGem(false);
 }
 
 // A copy, or what stands in for one once the kind can hold no more.
@@ -220,7 +225,13 @@ void Ctr_ShopMenu::GrantDraw(SummonKind kind, const std::string& id, int64_t gem
         AppData().ChangePlayerAP(1, false, maxTag);
     } else if (id == "gem") {
         AppData().ChangePlayerGetGem(gems, maxTag);
-    } else if (kind == SummonKind::Soul) {
+    } else {
+        GrantCopy(kind, id, where);
+    }
+}
+
+void Ctr_ShopMenu::GrantCopy(SummonKind kind, const std::string& id, const std::string& where) {
+    if (kind == SummonKind::Soul) {
         AppData().ChangePlayerGetSoul(1, id, where);
     } else {
         AppData().ChangePlayerGetSkill(1, id, where);

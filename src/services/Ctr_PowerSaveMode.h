@@ -1,0 +1,47 @@
+// The power-save screen, for a phone left idle: it slows the game to half speed and the frame rate to 10, mutes the
+// sounds and covers the battle with a dark screen that shows the battery, the time and what the battle has earned
+// since it opened. Sliding the slider to its end unlocks it. A game that a tutorial or a dialog has stopped stays
+// stopped under it.
+#pragma once
+
+#include "engine/core/DateTime.h"
+#include "playerdata/CryptValue.h"
+#include "shell/widgets/Showable.h"
+
+class Image;
+class Label;
+class Slider;
+
+class Ctr_PowerSaveMode : public Showable {
+public:
+    static constexpr int SlowFrameRate = 10;
+    static constexpr int SlidingFrameRate = 30;
+    static constexpr float SlowTimeScale = 0.5f;
+
+    void OnPointDown_Slider();
+    void OnPointUp_Slider();
+    void RefreshUI();
+
+    Label *lbl_battery = nullptr, *lbl_date = nullptr, *lbl_time = nullptr;
+    Label *lbl_gold = nullptr, *lbl_hunt = nullptr;
+    Image* img_battery = nullptr;  // filled to the battery level
+    Slider* slider_unlock = nullptr;
+
+    // The gold and the kills when the screen opened.
+    AppDefines::Crypt_Long CheckOn_Gold, CheckOn_Hunt;
+    // Fast play was running when the screen opened and has not yet run out.
+    bool isFF_Time = false;
+
+private:
+    void OnShown() override;
+
+    bool IsFastPlayRunning() const;
+    bool IsSliding() const;
+    float SlowScale() const;
+    Task RT_Refresh();
+    void Unlock();
+    void ShowBattery();
+
+    DateTime fastPlayStart_;  // read when it opened
+    bool frozen_ = false;     // the time scale was 0 when it opened
+};
