@@ -88,6 +88,7 @@ void Ctr_DungeonMenu::OnFirstShown() {
 }
 
 void Ctr_DungeonMenu::RefreshUI() {
+    if (!isStart) return;
     ResetAdCountsOnNewDay();
     RefreshGoldPanel();
     RefreshBossPanel();

@@ -17,7 +17,7 @@ class TabButton;
 
 class Ctr_DungeonMenu : public Showable {
 public:
-    // Starts a new UTC day for the free entries, then redraws the four panels.
+    // Starts a new UTC day for the free entries, then redraws the four panels; nothing before the first showing.
     void RefreshUI();
     // Opens the overlay and starts its tally, or closes it, unless a replay is about to follow.
     void ShowDungeonGame(bool view, bool goldDun);
