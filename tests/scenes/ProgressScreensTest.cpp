@@ -67,7 +67,7 @@ protected:
         ui->Pan_Loading = part("Pan_Loading");
         ui->TR_MoveGetGem = part("TR_MoveGetGem");
         ui->TR_MoveGetKey = part("TR_MoveGetKey");
-        ui->MenuUpgradeCtr = &BuildStatusMenu(*part("Status"));
+        ui->MenuUpgradeCtr = &BuildStatusMenu(*part("Status"), host);
         ui->MenuShopCtr = &BuildShopMenu(*part("Shop"), host);
         ui->MenuDunCtr = &part("Dungeon")->Add<Ctr_DungeonMenu>();
         ui->Obj_LockMenuShop = part("Obj_LockMenuShop");

@@ -9,14 +9,20 @@
 #include "battle/InGameMgr.h"
 #include "battle/InGameUiMgr.h"
 #include "engine/draw/Graphics.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Inspect.h"
+#include "scenes/game/Dialogs.h"
 #include "scenes/game/ProgressScreens.h"
 #include "scenes/kit/Kit.h"
 #include "scenes/menus/StatusMenu.h"
 #include "screens/progression/Ctr_Mission.h"
 #include "screens/progression/Ctr_Tuto.h"
+#include "screens/shop/Ctr_GetArtifact.h"
+#include "screens/shop/Ctr_ShopMenu.h"
 #include "screens/upgrade/Ctr_ItemAbility.h"
+#include "screens/upgrade/Ctr_ItemArtifact.h"
 #include "screens/upgrade/Ctr_ItemStatus.h"
+#include "screens/upgrade/Ctr_PopArtifact.h"
 #include "screens/upgrade/Ctr_StatusMenu.h"
 #include "shell/Ctr_Dialog.h"
 #include "shell/localization/LocalizedData.h"
@@ -31,7 +37,8 @@ using AppDefines::Crypt_Long;
 
 constexpr int64_t kPlentyOfGold = 1'000'000'000'000'000;
 
-// What the menu asks of the frame: toasts, the gold label, the dialog, the power notice, the missions and the mage.
+// What the menu asks of the frame: toasts, the gold label, the dialog, the power notice, the missions, the mage and
+// what the AP labels and icons need.
 // None of it is ever live, so none of it starts.
 struct FrameStandIn {
     explicit FrameStandIn(Object& root) : host(root.AddHiddenChild("Frame")) {
@@ -48,9 +55,9 @@ struct FrameStandIn {
         frame.ChangePowerCtr->lbl_lastPower = &Part("lbl_lastPower").Add<Label>();
         frame.ChangePowerCtr->lbl_nowPower = &Part("lbl_nowPower").Add<Label>();
         frame.ChangePowerCtr->SetActive(false);
-        frame.DialogCtr = &Part("Dialog").Add<Ctr_Dialog>();
-        frame.DialogCtr->Obj_PanAlert = &host.AddHiddenChild("Alert");
-        frame.DialogCtr->lbl_alert = &Part("lbl_alert").Add<Label>();
+        frame.DialogCtr = &BuildGameDialog(host);
+        frame.TR_MoveGetAP = &Part("TR_MoveGetAP");
+        frame.MenuShopCtr = &host.AddHiddenChild("Shop").Add<Ctr_ShopMenu>();
         // Fallen, so that an upgrade leaves out the level-up effect and the bars, which belong to the battle.
         ChrController& mage = Part("Mage").Add<ChrController>();
         mage.NowState = ChrController::ActionState::death;
@@ -73,7 +80,7 @@ protected:
         Object& canvas = Canvas::Create(Game().Root());
         kit::Sheet(canvas, "Sky", Fill(), Color::Hex(0x35678a));
         Object& panel = kit::Sheet(canvas, "Menu", BottomBand(615).At(0, 160));
-        Ctr_StatusMenu& built = BuildStatusMenu(panel);
+        Ctr_StatusMenu& built = BuildStatusMenu(panel, canvas);
         panel.SetActive(shown);
         built.Obj_NotiMenuStat = kit::Dot(kit::Sheet(canvas, "Bar", BottomBand(160), theme::Night), "Obj_NotiMenuStat");
         LocalizeLabelsBelow(canvas);
@@ -357,6 +364,334 @@ TEST_F(StatusMenu, AQuickTapThatRollsGradeSixStillSaysSo) {
     EXPECT_EQ(Player().Stone.Number(), 1000 - Common().ability_pay);
     EXPECT_FALSE(menu.isClickOnBtnAbility());
     EXPECT_FALSE(menu.Obj_ChangeOnAbility->IsActive());
+}
+
+// The artifact panel, its popups and the reveal, for a player whose first three slots are open.
+class Artifacts : public StatusMenu {
+protected:
+    Artifacts() {
+        Player().Max_Stage.Number(Common().list_unlock_artifact_slot[2] + 1);
+        Player().AP.Number(1000);
+    }
+
+    static ArtifactInfo Artifact(std::string id, int grade, std::vector<std::pair<const char*, float>> effects = {}) {
+        ArtifactInfo artifact{std::move(id), grade};
+        for (const auto& [type, value] : effects)
+            artifact.list_effect.push_back({type, AppDefines::Crypt_Float(value)});
+        return artifact;
+    }
+    static void Own(std::vector<ArtifactInfo> artifacts, std::vector<std::string> slots = {}) {
+        Player().List_Artifact = std::move(artifacts);
+        slots.resize(4);
+        Player().List_Slot_Artifact = std::move(slots);
+    }
+
+    Ctr_StatusMenu& OpenPanel(Language language = Language::Korean) {
+        Ctr_StatusMenu& menu = Open(language);
+        Tap(menu.Tab_Artifact->Owner());
+        return menu;
+    }
+    static Ctr_ItemArtifact& Cell(Ctr_StatusMenu& menu, int i) {
+        return menu.scrollView_Artifact->content->Child(i).Get<Ctr_ItemArtifact>();
+    }
+    // Opens the detail popup by a tap on the artifact's cell.
+    Ctr_PopSelectArtifact& Detail(Ctr_StatusMenu& menu, std::string_view id) {
+        const auto& owned = Player().List_Artifact;
+        const auto at = std::ranges::find(owned, id, &ArtifactInfo::id) - owned.begin();
+        Tap(Cell(menu, static_cast<int>(at)).CVG_Root->Owner());
+        EXPECT_TRUE(menu.PopSelectArtifactCtr->IsLive());
+        return *menu.PopSelectArtifactCtr;
+    }
+    void TapIn(const Component& popup, std::string_view control) {
+        Object* found = popup.Owner().FindDescendant(control);
+        ASSERT_TRUE(found) << control;
+        Tap(*found);
+    }
+    static int AP() { return Player().AP.Number(); }
+    static std::vector<std::string> SavedSlots() { return TestPlayer::Saved().List_Slot_Artifact; }
+    Ctr_Dialog& Dialog() const { return *frame.frame.DialogCtr; }
+
+    // Every live label fits and, but in Korean, shows no Korean. Set TOVRIN_GALLERY to keep a picture named `shot`.
+    void ExpectReadable(Language language, const std::string& shot) {
+        Game().RunSeconds(3);
+        if (const char* folder = std::getenv("TOVRIN_GALLERY")) {
+            SaveScreenshot(std::filesystem::path(folder) / ("artifact_" + shot + ".png"));
+        }
+        for (Label* label : LiveLabels()) {
+            EXPECT_TRUE(label->Fits()) << shot << ": " << label->Text();
+            EXPECT_TRUE(language == Language::Korean || !HasKorean(label->Text())) << shot << ": " << label->Text();
+        }
+    }
+};
+
+TEST_F(Artifacts, TheGridShowsTenPlacesAtLeastAndEveryOwnedArtifact) {
+    Ctr_StatusMenu& empty = OpenPanel();
+    const int cells = empty.scrollView_Artifact->content->ChildCount();
+    ASSERT_GE(cells, Common().artifact_have_max);
+    for (int i = 0; i < cells; ++i) {
+        Ctr_ItemArtifact& cell = Cell(empty, i);
+        EXPECT_EQ(cell.IsActive(), i < 10) << i;
+        if (i < 10) {
+            EXPECT_EQ(cell.CVG_Root->alpha, 0) << i;
+            EXPECT_FALSE(cell.CVG_Root->interactable) << i;
+        }
+    }
+    EXPECT_TRUE(empty.Obj_EmptyArtifact->IsActive());
+    EXPECT_EQ(empty.lbl_cntArtifact->Text(), FillText("(0/{0})", Common().artifact_have_max));
+    EXPECT_TRUE(empty.List_CtrSlotArtifact[3]->Obj_Locked->IsActive());
+    EXPECT_FALSE(empty.List_CtrSlotArtifact[2]->Obj_Locked->IsActive());
+
+    std::vector<ArtifactInfo> twelve;
+    for (int i = 0; i < 12; ++i) twelve.push_back(Artifact(FillText("belt0{0}", 10 + i), 3));
+    twelve[4].locked = true;
+    Own(twelve, {"belt014"});
+    empty.RefreshUI_Artifact();
+    for (int i = 0; i < cells; ++i) {
+        Ctr_ItemArtifact& cell = Cell(empty, i);
+        EXPECT_EQ(cell.IsActive(), i < 12) << i;
+        if (i < 12) {
+            EXPECT_EQ(cell.nowId, twelve[i].id);
+        }
+    }
+    EXPECT_TRUE(Cell(empty, 4).Obj_Locked->IsActive());
+    EXPECT_TRUE(Cell(empty, 4).Obj_Equiped->IsActive());
+    EXPECT_FALSE(Cell(empty, 5).Obj_Equiped->IsActive());
+    EXPECT_FALSE(empty.Obj_EmptyArtifact->IsActive());
+    EXPECT_EQ(empty.lbl_cntArtifact->Text(), FillText("(12/{0})", Common().artifact_have_max));
+}
+
+TEST_F(Artifacts, AnIdBeyondTheArtBorrowsAnIconOfItsKind) {
+    Own({Artifact("earring011", 3, {{"atk", 60}}), Artifact("ring007", 4)});
+    Ctr_StatusMenu& menu = OpenPanel();
+    EXPECT_EQ(Cell(menu, 0).TR_IconRoot->ShownId(), "earring001");
+    EXPECT_EQ(Cell(menu, 1).TR_IconRoot->ShownId(), "ring007");
+    EXPECT_EQ(Cell(menu, 1).TR_GradeRoot->ShownId(), "4");
+}
+
+TEST_F(Artifacts, TheDetailNamesTheEffectsAndPricesItsGrade) {
+    Own({Artifact("earring003", 5, {{"atk", 212.37f}, {"hp", 40}, {"def", 5.04f}}), Artifact("glove002", 7)});
+    Player().AP.Number(Common().list_need_change_artifact_ap[4]);
+    Ctr_StatusMenu& menu = OpenPanel(Language::English);
+    Ctr_PopSelectArtifact& detail = Detail(menu, "earring003");
+    const auto name = [](const char* type) { return Localize(Tables().FindArtifactEff(5, type)->name); };
+    EXPECT_EQ(detail.lbl_title->Text(), Localize("{0} 귀걸이", name("atk") + " " + name("hp") + " " + name("def")));
+    EXPECT_EQ(detail.lbl_eff->Text(), Localize(Tables().FindArtifactEff(5, "atk")->eff_name, "212.3") + "\n" +
+                                          Localize(Tables().FindArtifactEff(5, "hp")->eff_name, "40") + "\n" +
+                                          Localize(Tables().FindArtifactEff(5, "def")->eff_name, "5"));
+    EXPECT_EQ(detail.lbl_break->Text(), FillText("+{0}", Common().list_break_artifact_get_ap[4]));
+    EXPECT_EQ(detail.lbl_change->color, Color::White) << "the AP just cover it";
+    EXPECT_EQ(detail.lbl_gadeUp->color, Color::Red);
+    EXPECT_FALSE(detail.Obj_LockGradeUp->IsActive());
+
+    TapIn(detail, "BtnClick_GradeUp");
+    EXPECT_EQ(Player().List_Artifact[0].id, "earring003") << "too few AP";
+    EXPECT_TRUE(detail.IsLive());
+
+    detail.ClosePopup();
+    Player().AP.Number(100'000);
+    Ctr_PopSelectArtifact& top = Detail(menu, "glove002");
+    EXPECT_EQ(top.lbl_title->Text(), Localize("{0} 장갑", ""));
+    EXPECT_TRUE(top.Obj_LockGradeUp->IsActive());
+    TapIn(top, "BtnClick_GradeUp");
+    EXPECT_EQ(AP(), 100'000);
+    EXPECT_EQ(Player().List_Artifact[1].grade, 7);
+}
+
+TEST_F(Artifacts, AGradeUpAndAChangePayTheirPriceAndKeepTheSlot) {
+    Own({Artifact("ring001", 3, {{"mp", 12}}), Artifact("belt002", 4, {{"atk", 120}, {"hp", 30}})}, {"ring001"});
+    Ctr_StatusMenu& menu = OpenPanel();
+
+    TapIn(Detail(menu, "ring001"), "BtnClick_GradeUp");
+    const int gradeUp = Common().list_need_upgrade_artifact_ap[2];
+    EXPECT_EQ(TestPlayer::Saved().AP.Number(), 1000 - gradeUp);
+    const std::string raised = SavedSlots()[0];
+    const ArtifactInfo& up = *FindById(Player().List_Artifact, raised);
+    EXPECT_EQ(up.grade, 4);
+    EXPECT_EQ(up.list_effect.front().id, "mp");
+    EXPECT_FALSE(FindById(Player().List_Artifact, "ring001"));
+    EXPECT_FALSE(menu.PopSelectArtifactCtr->IsActive());
+    Ctr_GetArtifact& reveal = *menu.PopGetArtifactCtr;
+    EXPECT_TRUE(reveal.IsLive());
+    EXPECT_EQ(reveal.NowId, raised);
+    EXPECT_TRUE(reveal.Obj_lblCompleteGradeUp->IsActive());
+    EXPECT_FALSE(reveal.Obj_lblCompleteNew->IsActive());
+    EXPECT_EQ(menu.lbl_AP->Text(), std::to_string(1000 - gradeUp));
+    Game().RunSeconds(3);
+    TapIn(reveal, "BtnClick_Close");
+
+    TapIn(Detail(menu, "belt002"), "BtnClick_Change");
+    const int change = Common().list_need_change_artifact_ap[3];
+    EXPECT_EQ(TestPlayer::Saved().AP.Number(), 1000 - gradeUp - change);
+    const PlayerData saved = TestPlayer::Saved();
+    EXPECT_FALSE(FindById(saved.List_Artifact, "belt002"));
+    ASSERT_TRUE(FindById(saved.List_Artifact, reveal.NowId));
+    EXPECT_EQ(FindById(saved.List_Artifact, reveal.NowId)->grade, 4);
+    EXPECT_EQ(saved.List_Slot_Artifact[0], raised);
+    EXPECT_TRUE(reveal.Obj_lblCompleteChange->IsActive());
+    EXPECT_FALSE(reveal.Obj_lblCompleteGradeUp->IsActive());
+}
+
+TEST_F(Artifacts, EquippingFillsTheFirstOpenEmptySlotAndElseAsksWhichToReplace) {
+    Own({Artifact("ring001", 3), Artifact("ring002", 3), Artifact("ring003", 3), Artifact("ring004", 4)}, {"ring001"});
+    Ctr_StatusMenu& menu = OpenPanel();
+    EXPECT_TRUE(menu.List_CtrSlotArtifact[1]->Obj_Noti->IsActive());
+    EXPECT_FALSE(menu.List_CtrSlotArtifact[0]->Obj_Noti->IsActive());
+    EXPECT_TRUE(menu.Obj_NotiArtifact->IsActive());
+
+    TapIn(Detail(menu, "ring003"), "BtnClick_Equip");
+    TapIn(Detail(menu, "ring002"), "BtnClick_Equip");
+    EXPECT_EQ(SavedSlots(), (std::vector<std::string>{"ring001", "ring003", "ring002", ""}));
+    EXPECT_FALSE(menu.Obj_NotiArtifact->IsActive());
+    EXPECT_TRUE(menu.List_CtrSlotArtifact[1]->Obj_PanIconRoot->IsActive());
+    EXPECT_TRUE(Cell(menu, 2).Obj_Equiped->IsActive());
+
+    TapIn(Detail(menu, "ring004"), "BtnClick_Equip");
+    Ctr_PopEquipArtifact& choice = *menu.PopEquipArtifactCtr;
+    ASSERT_TRUE(choice.IsLive()) << "no open slot is empty";
+    EXPECT_FALSE(menu.PopSelectArtifactCtr->IsActive());
+    EXPECT_TRUE(choice.Obj_Fingers[2]->IsActive());
+    EXPECT_FALSE(choice.Obj_Fingers[3]->IsActive());
+    Tap(choice.list_slot[3]->Owner());
+    EXPECT_FALSE(choice.IsActive()) << "a locked slot closes it";
+    EXPECT_EQ(SavedSlots()[3], "");
+
+    TapIn(Detail(menu, "ring004"), "BtnClick_Equip");
+    Tap(choice.list_slot[0]->Owner());
+    EXPECT_EQ(SavedSlots(), (std::vector<std::string>{"ring004", "ring003", "ring002", ""}));
+    EXPECT_TRUE(FindById(Player().List_Artifact, "ring001")) << "replaced, still owned";
+
+    menu.SetSlotArtifact(0, "ring003");
+    EXPECT_EQ(SavedSlots(), (std::vector<std::string>{"ring003", "", "ring002", ""}));
+}
+
+TEST_F(Artifacts, ALockedSlotToastsItsStageAnEmptyOneOpensNothingAndTheInfoButtonShowsTheGrades) {
+    Ctr_StatusMenu& menu = OpenPanel(Language::English);
+    Tap(menu.List_CtrSlotArtifact[3]->Owner());
+    EXPECT_EQ(Toast(), UnlockText(Common().list_unlock_artifact_slot[3]));
+    Tap(menu.List_CtrSlotArtifact[0]->Owner());
+    EXPECT_FALSE(menu.PopSelectArtifactCtr->IsActive());
+    Tap(*menu.Obj_PanArtifact->FindDescendant("BtnClick_ArtifactTable"));
+    EXPECT_EQ(Dialog().lbl_rateTitle->Text(), Localize("*아티팩트 등급표*"));
+}
+
+TEST_F(Artifacts, ABreakAsksFirstAndPaysTheGradesAP) {
+    Own({Artifact("ring001", 5, {{"atk", 200}, {"hp", 40}, {"mp", 40}}), Artifact("ring002", 3)}, {"ring001"});
+    Ctr_StatusMenu& menu = OpenPanel();
+    Ctr_PopSelectArtifact& detail = Detail(menu, "ring001");
+    TapIn(detail, "BtnClick_Break");
+    ASSERT_TRUE(Dialog().Obj_PanConfirm->IsActive());
+    EXPECT_EQ(Dialog().lbl_confirm->Text(), Localize("아티팩트를 분해 하시겠습니까?"));
+    Dialog().BtnClick_Confirm(false);
+    EXPECT_EQ(Player().List_Artifact.size(), 2u);
+    EXPECT_TRUE(detail.IsLive());
+
+    TapIn(detail, "BtnClick_Break");
+    Dialog().BtnClick_Confirm(true);
+    const PlayerData saved = TestPlayer::Saved();
+    EXPECT_EQ(saved.List_Artifact.size(), 1u);
+    EXPECT_EQ(saved.List_Slot_Artifact[0], "");
+    EXPECT_EQ(saved.AP.Number(), 1000 + Common().list_break_artifact_get_ap[4]);
+    EXPECT_FALSE(detail.IsActive());
+    EXPECT_FALSE(Cell(menu, 1).CVG_Root->interactable);
+}
+
+TEST_F(Artifacts, BreakAllTakesOnlyUnequippedArtifactsUpToGradeFour) {
+    Own({Artifact("ring001", 3), Artifact("belt001", 5)}, {"ring001"});
+    Ctr_StatusMenu& menu = OpenPanel();
+    Tap(*menu.Obj_PanArtifact->FindDescendant("BtnClick_AllbreakArtifact"));
+    EXPECT_FALSE(Dialog().Obj_PanConfirm->IsActive()) << "nothing to break";
+
+    Own({Artifact("ring001", 3), Artifact("ring002", 3), Artifact("ring003", 4), Artifact("belt001", 5)}, {"ring001"});
+    Tap(*menu.Obj_PanArtifact->FindDescendant("BtnClick_AllbreakArtifact"));
+    ASSERT_TRUE(Dialog().Obj_PanConfirm->IsActive());
+    Dialog().BtnClick_Confirm(false);
+    EXPECT_EQ(Player().List_Artifact.size(), 4u);
+
+    Tap(*menu.Obj_PanArtifact->FindDescendant("BtnClick_AllbreakArtifact"));
+    Dialog().BtnClick_Confirm(true);
+    const PlayerData saved = TestPlayer::Saved();
+    std::vector<std::string> left;
+    for (const ArtifactInfo& artifact : saved.List_Artifact) left.push_back(artifact.id);
+    EXPECT_EQ(left, (std::vector<std::string>{"ring001", "belt001"}));
+    const auto& pays = Common().list_break_artifact_get_ap;
+    EXPECT_EQ(saved.AP.Number(), 1000 + pays[2] + pays[3]);
+    EXPECT_EQ(menu.lbl_cntArtifact->Text(), FillText("(2/{0})", Common().artifact_have_max));
+}
+
+TEST_F(Artifacts, TheRevealShowsTheCellThenTheTitleThenEachEffectLine) {
+    Own({Artifact("necklace004", 3, {{"cri_atk", 7.99f}}),
+         Artifact("glove001", 6, {{"atk", 400}, {"hp", 80}, {"mp", 70}, {"def", 7}})});
+    Ctr_StatusMenu& menu = OpenPanel();
+    Ctr_GetArtifact& reveal = *menu.PopGetArtifactCtr;
+    reveal.ShowGetNew("necklace004");
+    Game().RunFrames(2);
+    EXPECT_TRUE(reveal.Obj_lblCompleteNew->IsActive());
+    EXPECT_FALSE(reveal.Btn_Close->interactable);
+    EXPECT_FALSE(reveal.lbl_title->Owner().IsActive());
+    Game().RunSeconds(0.4f);
+    EXPECT_EQ(reveal.ArtifactItemCtr->CVG_Root->alpha, 1);
+    Game().RunSeconds(3);
+    EXPECT_TRUE(reveal.Obj_PanComplete->IsActive());
+    EXPECT_TRUE(reveal.Btn_Close->interactable);
+    EXPECT_EQ(reveal.lbl_title->color, reveal.Color_Grade[3]);
+    EXPECT_EQ(reveal.lbl_eff->Text(), Localize(Tables().FindArtifactEff(3, "cri_atk")->eff_name, "7.9"));
+    for (Object* light : {reveal.Obj_PtcGrade4, reveal.Obj_PtcGrade5, reveal.Obj_PtcGrade6, reveal.Obj_PtcGrade7}) {
+        EXPECT_FALSE(light->IsActive()) << "grade 3 has none";
+    }
+
+    reveal.ShowGetNew("glove001");
+    EXPECT_FALSE(reveal.Obj_PanComplete->IsActive()) << "restarted";
+    Game().RunSeconds(1.7f);
+    EXPECT_EQ(std::ranges::count(reveal.lbl_eff->Text(), '\n'), 1) << "two of four lines so far";
+    Game().RunSeconds(2);
+    EXPECT_EQ(std::ranges::count(reveal.lbl_eff->Text(), '\n'), 3);
+    EXPECT_TRUE(reveal.Obj_PtcGrade6->IsActive());
+    TapIn(reveal, "BtnClick_Close");
+    EXPECT_FALSE(reveal.IsActive());
+}
+
+// Early, with the first slot open and one artifact that the slot waits for, and then with a full hoard.
+TEST_F(Artifacts, EveryArtifactScreenReadsInEachLanguage) {
+    Player().Max_Stage.Number(Common().list_unlock_artifact_slot[0] + 1);
+    Player().AP.Number(3);
+    const std::string first = AppData().GetPlayerGachaArtifactNew(0, "test");
+    for (const auto& [language, code] :
+         {std::pair{Language::Korean, "ko_"}, {Language::English, "en_"}, {Language::Japanese, "ja_"}}) {
+        const auto expectReadable = [&](const std::string& screen) { ExpectReadable(language, code + screen); };
+        Ctr_StatusMenu& early = OpenPanel(language);
+        expectReadable("early");
+        Detail(early, first);
+        expectReadable("early_detail");
+        early.PopGetArtifactCtr->ShowGetNew(first);
+        expectReadable("early_reveal");
+        early.Owner().Parent()->Destroy();
+        Game().RunFrames();
+    }
+
+    Player().Max_Stage.Number(Common().list_unlock_artifact_slot[3] + 1);
+    Player().AP.Number(1000);
+    while (std::ssize(Player().List_Artifact) < Common().artifact_have_max) {
+        AppData().GetPlayerGachaArtifactNew(60, "test");
+    }
+    // The longest title and the most lines: four effects of the top grade.
+    const std::string top = AppData().GradeUpArtifact(Player().List_Artifact.back().id, 6, 0);
+    for (int slot = 0; slot < 4; ++slot) Player().List_Slot_Artifact[slot] = Player().List_Artifact[slot * 7].id;
+    for (const auto& [language, code] :
+         {std::pair{Language::Korean, "ko_"}, {Language::English, "en_"}, {Language::Japanese, "ja_"}}) {
+        const auto expectReadable = [&](const std::string& screen) { ExpectReadable(language, code + screen); };
+        Ctr_StatusMenu& menu = OpenPanel(language);
+        expectReadable("panel");
+        Ctr_PopSelectArtifact& detail = Detail(menu, top);
+        expectReadable("detail");
+        TapIn(detail, "BtnClick_Equip");
+        expectReadable("slots");
+        menu.PopEquipArtifactCtr->ClosePopup();
+        menu.PopGetArtifactCtr->ShowGetGradeUp(top);
+        expectReadable("reveal");
+        menu.PopGetArtifactCtr->BtnClick_Close();
+        menu.Owner().Parent()->Destroy();
+        Game().RunFrames();
+    }
 }
 
 // A player some weeks in: every page and tab open, stats at various levels, a few of them at the top.

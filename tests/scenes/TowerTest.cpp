@@ -70,7 +70,7 @@ protected:
         frame->Pan_Toast->SetActive(false);
         frame->lbl_Gold = &part("lbl_Gold")->Add<Label>();
         frame->lbl_Gem = &part("lbl_Gem")->Add<Label>();
-        frame->MenuUpgradeCtr = &BuildStatusMenu(*part("Status"));
+        frame->MenuUpgradeCtr = &BuildStatusMenu(*part("Status"), host);
         frame->MenuShopCtr = &BuildShopMenu(*part("Shop"), host);
         auto& power = part("Power")->Add<Ctr_ChangePower>();
         power.lbl_lastPower = &part("Last")->Add<Label>();

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "engine/anim/Animator.h"
+#include "engine/anim/Rig.h"
+#include "engine/draw/Graphics.h"
 #include "playerdata/AppUtil.h"
+#include "shell/samples/AnimationController.h"
 #include "shell/samples/GameDataMgr.h"
 #include "shell/samples/StoreIAP_Helper.h"
 #include "support/TestServices.h"
@@ -41,6 +45,28 @@ TEST(SampleDataLayer, RestoresEachOwnedGoldProductOnce) {
     data.ResorePurchaseGold();
     data.ResorePurchaseGold();
     EXPECT_EQ(AppUtil::LoadBinaryData<AppDefines::UserData>("Data_Play")->GOLD.Number(), 322'000);
+}
+
+TEST(SampleAnimationController, RemovesItselfWhenTheLastDelayedAppearanceEnds) {
+    TestEngine game;
+    const Rig rig =
+        Rig::Parse(*Json::Parse(R"({"parts": [{"id": "body"}], "states": {"appear": {"length": 1}}})"), Sprite::Find);
+    Object& group = game.Root().AddHiddenChild("Appearing");
+    auto& controller = group.Add<AnimationController>();
+    for (const float delay : {0.f, 0.5f}) {
+        Object& shown = group.AddChild("Part");
+        shown.Add<Animator>().SetRig(rig);
+        controller.animations.push_back({&shown, delay});
+    }
+    group.SetActive(true);
+    game.RunSeconds(0.3f);
+    EXPECT_TRUE(controller.animations[0].animationObject->IsActive());
+    EXPECT_FALSE(controller.animations[1].animationObject->IsActive()) << "waits for its delay";
+    game.RunSeconds(1.1f);
+    ASSERT_NE(game.Root().FindChild("Appearing"), nullptr);
+    EXPECT_FALSE(controller.animations[0].animationObject->IsActive()) << "gone after its second";
+    game.RunSeconds(0.2f);
+    EXPECT_EQ(game.Root().FindChild("Appearing"), nullptr);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "scenes/game/ProgressScreens.h"
 #include "scenes/kit/Kit.h"
 #include "scenes/menus/ShopMenu.h"
+#include "scenes/menus/TowerPopup.h"
 #include "screens/progression/Ctr_DungeonMenu.h"
 #include "screens/progression/Ctr_Mission.h"
 #include "screens/progression/Ctr_Quest.h"
@@ -50,7 +51,7 @@ TestShop::TestShop(Language language, DeviceKind kind) : install(kind) {
     frame.MenuUpgradeCtr->Obj_PanArtifact = &services.AddChild("Artifacts");
     frame.MenuUpgradeCtr->Obj_PanAbility = &services.AddChild("Abilities");
     frame.MenuDunCtr = &services.AddChild("Dungeons").Add<Ctr_DungeonMenu>();
-    frame.TowerCtr = &services.AddChild("Tower").Add<Ctr_PopTower>();
+    frame.TowerCtr = &BuildTowerPopup(services);
     frame.ChangePowerCtr = &services.AddChild("Power").Add<Ctr_ChangePower>();
     for (Label** label : {&frame.lbl_Gold, &frame.lbl_Gem, &frame.lbl_toast, &frame.ChangePowerCtr->lbl_lastPower,
                           &frame.ChangePowerCtr->lbl_nowPower}) {

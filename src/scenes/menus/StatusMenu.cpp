@@ -2,6 +2,7 @@
 
 #include "scenes/kit/Kit.h"
 #include "scenes/kit/Lip.h"
+#include "scenes/menus/ArtifactLooks.h"
 #include "screens/upgrade/Ctr_ItemAbility.h"
 #include "screens/upgrade/Ctr_ItemStatus.h"
 #include "screens/upgrade/Ctr_StatusMenu.h"
@@ -114,13 +115,6 @@ Object& BuildAbilityPanel(Object& parent, Ctr_StatusMenu& menu) {
     return panel;
 }
 
-// Only the AP until the artifacts come.
-Object& BuildArtifactPanel(Object& parent, Ctr_StatusMenu& menu) {
-    Object& panel = kit::Group(parent, "Obj_PanArtifact", Fill(26, kBelowTabs, 26, 14));
-    menu.lbl_AP = kit::CurrencyPill(panel, "lbl_AP", TopRight(280, 68), "ap").label;
-    return panel;
-}
-
 TabButton* MenuTab(Object& tabs, std::string name, std::string_view text, std::string handler,
                    std::function<void()> action) {
     TabButton* tab = kit::Tab(tabs, std::move(name), Tall(), text);
@@ -148,7 +142,7 @@ void BuildTabs(Object& panel, Ctr_StatusMenu& menu) {
 
 }  // namespace
 
-Ctr_StatusMenu& BuildStatusMenu(Object& panel) {
+Ctr_StatusMenu& BuildStatusMenu(Object& panel, Object& popups) {
     auto& menu = panel.Add<Ctr_StatusMenu>();
     BuildTabs(panel, menu);
     menu.Obj_PanUpgrade = &kit::Group(panel, "Obj_PanUpgrade", Fill(26, kBelowTabs, 26, 0));
@@ -156,5 +150,6 @@ Ctr_StatusMenu& BuildStatusMenu(Object& panel) {
     menu.templateScrollItem = BuildStatRow;
     menu.Obj_PanAbility = kit::Hidden(BuildAbilityPanel(panel, menu));
     menu.Obj_PanArtifact = kit::Hidden(BuildArtifactPanel(panel, menu));
+    BuildArtifactPopups(popups, menu);
     return menu;
 }

@@ -4,6 +4,6 @@
 class Ctr_StatusMenu;
 class Object;
 
-// Fills the panel, which carries the menu from then on. The frame then sets Obj_NotiMenuStat to the dot of its
-// status button.
-Ctr_StatusMenu& BuildStatusMenu(Object& panel);
+// Fills the panel, which carries the menu from then on, and puts the artifact popups and reveal into the frame's popup
+// root. The frame then sets Obj_NotiMenuStat to the dot of its status button.
+Ctr_StatusMenu& BuildStatusMenu(Object& panel, Object& popups);

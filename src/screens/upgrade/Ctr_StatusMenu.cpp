@@ -10,7 +10,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "playerdata/AppDataMgr.h"
+#include "screens/upgrade/Artifacts.h"
 #include "screens/upgrade/Ctr_ItemAbility.h"
+#include "screens/upgrade/Ctr_ItemArtifact.h"
 #include "screens/upgrade/Ctr_ItemStatus.h"
 #include "shell/AudioMgr.h"
 #include "shell/Ctr_Dialog.h"
@@ -61,18 +63,18 @@ bool PageHasNotice(int page) {
     return PageOpen(page) && Player().Stone.Number() >= Common().ability_pay && !AllSlotsLocked(page);
 }
 
-// An empty artifact slot that is open while owned artifacts wait to be equipped.
-bool ArtifactHasNotice() {
+// The open empty slots, while owned artifacts wait to be equipped in them; none otherwise.
+std::vector<int> SlotsAwaitingArtifacts() {
     const PlayerData& player = Player();
-    if (player.List_Artifact.empty()) return false;
-    const auto& stages = Common().list_unlock_artifact_slot;
+    std::vector<int> empty;
+    if (player.List_Artifact.empty()) return empty;
     int filled = 0;
-    bool emptyOpen = false;
-    for (size_t i = 0; i < player.List_Slot_Artifact.size(); ++i) {
-        if (i >= stages.size() || stages[i] >= MaxStage()) continue;
-        player.List_Slot_Artifact[i].empty() ? emptyOpen = true : ++filled;
+    for (int slot = 0; slot < ArtifactSlotCount(); ++slot) {
+        if (!ArtifactSlotOpen(slot)) continue;
+        player.List_Slot_Artifact[slot].empty() ? empty.push_back(slot) : void(++filled);
     }
-    return emptyOpen && filled < static_cast<int>(player.List_Artifact.size());
+    if (filled >= std::ssize(player.List_Artifact)) empty.clear();
+    return empty;
 }
 
 }  // namespace
@@ -101,6 +103,7 @@ void Ctr_StatusMenu::OnShown() {
     CheckStatusNoti();
     RefreshUI_Status();
     RefreshUI_Ability();
+    RefreshUI_Artifact();
     UpdateBattlePower();
     SetMaxStatLastSibling();
 }
@@ -110,6 +113,7 @@ void Ctr_StatusMenu::RefreshUI() {
     CheckStatusNoti();
     RefreshUI_Status();
     RefreshUI_Ability();
+    RefreshUI_Artifact();
     UpdateBattlePower();
 }
 
@@ -145,7 +149,7 @@ void Ctr_StatusMenu::CheckStatusNoti() {
     Obj_LockAbility3->SetActive(!PageOpen(2));
     Obj_LockArtifact->SetActive(!ArtifactsOpen());
 
-    const bool artifactNotice = ArtifactHasNotice();
+    const bool artifactNotice = NoticeArtifactSlots();
     const bool abilityNotice = pageNotice[0] || pageNotice[1] || pageNotice[2];
     Obj_NotiArtifact->SetActive(artifactNotice);
     Obj_NotiAbility1->SetActive(pageNotice[0]);
@@ -153,6 +157,17 @@ void Ctr_StatusMenu::CheckStatusNoti() {
     Obj_NotiAbility3->SetActive(pageNotice[2]);
     Obj_NotiAbility->SetActive(abilityNotice);
     Obj_NotiMenuStat->SetActive(abilityNotice || artifactNotice);
+}
+
+// Each slot widget's dot and lock; true when the artifact tab has a dot.
+bool Ctr_StatusMenu::NoticeArtifactSlots() {
+    const std::vector<int> awaiting = SlotsAwaitingArtifacts();
+    for (int i = 0; i < std::ssize(List_CtrSlotArtifact); ++i) {
+        Ctr_SlotArtifact& slot = *List_CtrSlotArtifact[i];
+        slot.ShowNoti(std::ranges::find(awaiting, i) != awaiting.end());
+        slot.RefreshUnlock();
+    }
+    return !awaiting.empty();
 }
 
 void Ctr_StatusMenu::ShowPanel(TabButton& tab, Object& panel) {
@@ -173,14 +188,13 @@ void Ctr_StatusMenu::OnClickTab_Ability() {
     if (!wasShown) RefreshUI_Ability();
 }
 
-// The panel has only its AP until the artifacts come.
 void Ctr_StatusMenu::OnClickTab_Artifact() {
     if (Obj_LockArtifact->IsActive()) {
         return Frame().ShowToast(Localize(Common().unlock_text, Common().list_unlock_artifact_slot.at(0)));
     }
     const bool wasShown = Obj_PanArtifact->IsActive();
     ShowPanel(*Tab_Artifact, *Obj_PanArtifact);
-    if (!wasShown) RefreshUI_AP();
+    if (!wasShown) RefreshUI_Artifact();
 }
 
 void Ctr_StatusMenu::RefreshUI_Ability() {

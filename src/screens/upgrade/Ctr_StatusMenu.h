@@ -1,8 +1,10 @@
 // The first menu of the bottom bar, on its panel: stats bought with gold, three pages of abilities rerolled with
-// magic stones, and the artifacts. It keeps the lock covers and notice dots of its tabs and of the bottom bar's
-// status button up to date, even before it was first shown, and moves the stats at their top level to the end.
+// magic stones, and the artifacts with their equip slots. It keeps the lock covers and notice dots of its tabs and of
+// the bottom bar's status button up to date, even before it was first shown, and moves the stats at their top level to
+// the end.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/audio/AudioSource.h"
@@ -11,16 +13,20 @@
 
 class Ctr_GetArtifact;
 class Ctr_ItemAbility;
+class Ctr_PopEquipArtifact;
+class Ctr_PopSelectArtifact;
+class Ctr_SlotArtifact;
 class HoldRepeat;
 class Label;
 class TabButton;
 
 class Ctr_StatusMenu : public Showable {
 public:
-    // These four do nothing before the first showing.
+    // These five do nothing before the first showing.
     void RefreshUI();
     void RefreshUI_Status();
     void RefreshUI_Ability();
+    void RefreshUI_Artifact();
     void SetMaxStatLastSibling();
 
     void RefreshUI_AP();
@@ -37,6 +43,10 @@ public:
     void BtnClick_GachaAbility();
     void BtnClickEndAbility();
     bool isClickOnBtnAbility() const;
+    // Puts the artifact in the slot and out of any other; checks neither the index nor the lock.
+    void SetSlotArtifact(int slot, const std::string& id);
+    // Asks, then breaks every unequipped artifact of grade 4 or lower.
+    void BtnClick_AllbreakArtifact();
 
     ScrollView* scrollView = nullptr;
     Template templateScrollItem;  // of a row with a Ctr_ItemStatus
@@ -58,7 +68,15 @@ public:
     Sound snd_change_ability;               // may be empty
 
     Label *lbl_BattlePower = nullptr, *lbl_Stone = nullptr, *lbl_AP = nullptr;
-    Ctr_GetArtifact* PopGetArtifactCtr = nullptr;  // the reveal of a new artifact
+
+    ScrollView* scrollView_Artifact = nullptr;  // its content holds the cells, each with a Ctr_ItemArtifact
+    Template templateArtifactCell;              // for a hoard beyond the cells built
+    std::vector<Ctr_SlotArtifact*> List_CtrSlotArtifact;
+    Object* Obj_EmptyArtifact = nullptr;
+    Label* lbl_cntArtifact = nullptr;
+    Ctr_PopSelectArtifact* PopSelectArtifactCtr = nullptr;
+    Ctr_PopEquipArtifact* PopEquipArtifactCtr = nullptr;
+    Ctr_GetArtifact* PopGetArtifactCtr = nullptr;  // the reveal of a won, changed or graded-up artifact
 
     int SelectAbilityGroup = 0;  // the page shown, which is not saved
 
@@ -71,6 +89,9 @@ private:
     bool RerollStep();
     bool ShowsRolledHighGrade();
     void NoticePowerOfEquippedPage();
+    bool NoticeArtifactSlots();
+    void BreakArtifacts(const std::vector<std::string>& ids);
+    void FitMageToNewHP();
     HoldRepeat& RerollHold() const;
 
     int rerollGroup_ = 0;

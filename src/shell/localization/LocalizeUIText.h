@@ -39,6 +39,12 @@ private:
     void Show(const std::string& source) override;
 };
 
+// Keeps the label's text as it is: for a name that a player chose, which may read like a text of the game.
+class UntranslatedText : public LabelTranslator {
+private:
+    void Show(const std::string& /*source*/) override {}
+};
+
 // Gives a LocalizeUIText to every label that has no translator. A scene load does this for the whole scene; what is
 // built later, such as a list's rows, asks for it.
 void LocalizeLabelsBelow(Object& root);

@@ -1,6 +1,7 @@
 #include "shell/samples/GameDataMgr.h"
 
 #include "engine/core/Files.h"
+#include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
 #include "playerdata/AppDefines.h"
 #include "playerdata/AppUtil.h"
@@ -51,7 +52,12 @@ Task GameDataMgr::LoadData() {
     UserGameData = AppUtil::LoadBinaryData<AppDefines::UserData>(paths::USER).value_or(AppDefines::UserData());
     SendGameEvent("Account_Check", "Type", std::string(exists ? "Exist" : "NEW"));
 
-    LoadTableData();
+    try {
+        LoadTableData();
+    } catch (const TableError& error) {
+        // The tables read so far stay, and the load is never reported done.
+        co_return LogError("The sample tables stopped loading: {}", error.what());
+    }
     SendGameEvent("LoadEnd_GameData");
     isTableLoaded = true;
 }
