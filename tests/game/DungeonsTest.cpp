@@ -14,6 +14,8 @@
 #include "playerdata/AppDataMgr.h"
 #include "playerdata/AppUtil.h"
 #include "screens/progression/Ctr_DungeonMenu.h"
+#include "screens/shop/Ctr_GetArtifact.h"
+#include "screens/upgrade/Ctr_StatusMenu.h"
 #include "shell/widgets/TabButton.h"
 #include "support/TestGame.h"
 #include "tables/TableDataMgr.h"
@@ -144,6 +146,8 @@ TEST_P(EveryEnding, CostsAKeyARunPaysOnceAndHandsBackToTheStage) {
     EXPECT_EQ(after.goldLevel, before.goldLevel + (ending.dungeon == Dungeon::Gold ? levelsCleared : 0));
     EXPECT_EQ(after.gems, before.gems + firstClearGems);
     EXPECT_EQ(after.artifacts, before.artifacts + (ending.dungeon == Dungeon::Artifact ? expected : 0));
+    EXPECT_EQ(Frame().MenuUpgradeCtr->PopGetArtifactCtr->IsActive(), ending.dungeon == Dungeon::Artifact)
+        << "the last artifact won is shown";
     if (ending.dungeon == Dungeon::DevilKing) {
         EXPECT_GT(after.bestDevilKing, before.bestDevilKing);
     }
@@ -178,6 +182,7 @@ TEST_F(Dungeons, GivingUpReturnsToTheStageKeepsTheDevilKingsBestAndTheArtifactRu
         game.Wait(8);
         game.Tap("BtnClick_StopDungeon");
         PlayOut(Outcome::Cleared);
+        game.TryTap("BtnClick_Close");  // the artifact won so far
         const Tally after = Tally::Now();
         EXPECT_EQ(after.keys, before.keys - 1) << start;
         EXPECT_EQ(after.artifacts - before.artifacts, start == std::string("BtnClick_StartDunArtifact")) << start;
