@@ -1,0 +1,519 @@
+// The settings popup and the operators' panel beside the shop's stand-in frame, with the game dialog and the local
+// cloud: switches, the account card, the link and its endings, the cloud save, the re-grant, the restore cap, the
+// support mail, and the panel's presses, log, trims and language buttons. Set TOVRIN_GALLERY to a folder to keep the
+// pictures.
+#include <gmock/gmock.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "engine/core/Prefs.h"
+#include "engine/data/Cipher.h"
+#include "engine/draw/Graphics.h"
+#include "engine/ui/Inspect.h"
+#include "engine/ui/TextInput.h"
+#include "scenes/game/Dialogs.h"
+#include "scenes/game/Settings.h"
+#include "scenes/kit/Kit.h"
+#include "services/Ctr_DevPopup.h"
+#include "services/Ctr_Setting.h"
+#include "shell/AudioMgr.h"
+#include "shell/localization/LocalizeUIText.h"
+#include "support/TestShop.h"
+#include "tables/BuildSettings.h"
+#include "tables/TableDataMgr.h"
+
+using testing::HasSubstr;
+using testing::Not;
+
+namespace {
+
+namespace prefs = AppDefines::constPrefKeys;
+using Select = Ctr_Dialog::SelectDataType;
+
+class Settings : public testing::Test {
+protected:
+    explicit Settings(Language language = Language::Korean) : shop(language) {
+        const VL_AppHelper_Setting& settings = helper().Settings.value();
+        shop.install.services.platform.accounts.SetOperator(settings.Operator_Mail, settings.Operator_Password);
+        Object& canvas = Canvas::Create(game.Root(), "SettingsCanvas", 10);
+        setting = &BuildSettingsPopup(kit::Group(canvas, "TR_RootPopup"));
+        panel = &BuildOperatorPanel(canvas, frame, BottomLeft(260, 40).At(12, 900));
+        frame.Obj_PopSetting = &setting->Owner();
+        frame.DialogCtr = &BuildGameDialog(canvas);
+        LocalizeLabelsBelow(canvas);
+        game.engine.RegisterScene(AppDefines::constSceneName::Loading, [](Object&) {});
+        game.RunFrames(2);
+    }
+
+    VL_AppHelper& helper() const { return VL_AppHelper::Instance(); }
+    RecordingDevice& device() { return shop.install.services.device; }
+
+    void Open() {
+        frame.Obj_PopSetting->SetActive(true);
+        game.RunFrames(2);
+    }
+    void Tap(std::string_view name) { shop.Tap(name); }
+    bool Shows(std::string_view name) const { return shop.Offers(name); }
+    std::string Alert() const {
+        return frame.DialogCtr->Obj_PanAlert->IsLive() ? frame.DialogCtr->lbl_alert->Text() : "";
+    }
+    bool Veiled() const { return frame.Pan_Loading->IsActive(); }
+    void Fail(Service service, bool failing = true) { shop.install.services.faults.Set(service, failing); }
+
+    // Runs until the link has shown its data choice or its last alert.
+    void RunLink() {
+        for (int frame = 0; frame < 300 && Alert().empty() && !Choosing(); ++frame) game.RunFrames();
+    }
+    bool Choosing() const { return frame.DialogCtr->Obj_PanDataSelect->IsLive(); }
+
+    // The operator's account holds the cloud copy that a desktop links to. None removes it.
+    void PutServerCopy(const std::optional<std::string>& json) {
+        ASSERT_TRUE(shop.install.services.SignIn());
+        ASSERT_TRUE(Ask<bool>([&](auto reply) {
+            if (json) return helper().SaveGameDataCloud("udata", *json, reply);
+            helper().RemoveGameDataCloud("udata", reply);
+        }));
+        helper().SignOut_CloudAuth();
+        helper().VL_UserID = helper().ev_uuid;
+    }
+    std::string ServerCopy() {
+        EXPECT_TRUE(shop.install.services.SignIn());
+        const auto [read, text] =
+            Ask<std::pair<bool, std::string>>([&](auto reply) { helper().LoadGameDataCloud("udata", reply); });
+        EXPECT_TRUE(read);
+        return text;
+    }
+    template <class T, class Request>
+    T Ask(Request request) {
+        return shop.install.services.Ask<T>(request);
+    }
+
+    TestShop shop;
+    TestEngine& game = shop.game;
+    InGameUiMgr& frame = shop.frame;
+    Ctr_Setting* setting = nullptr;
+    Ctr_DevPopup* panel = nullptr;
+};
+
+TEST_F(Settings, SwitchesShowWhatIsStoredFromTheFirstShowingAndStoreWhatIsTapped) {
+    Preferences().SetInt(prefs::SFX, 0);
+    Preferences().SetInt(prefs::PUSH, 0);
+    Open();
+    game.RunFrames(3);
+    EXPECT_TRUE(setting->Obj_SoundOFF->IsLive());
+    EXPECT_FALSE(setting->Obj_SoundON->IsLive());
+    EXPECT_TRUE(setting->Obj_PowerSaveON->IsLive()) << "a switch never set is on";
+    EXPECT_TRUE(setting->Obj_PushOFF->IsLive());
+
+    Tap("BtnClick_Sound(true)");
+    EXPECT_EQ(Preferences().GetInt(prefs::SFX), 1);
+    EXPECT_FALSE(AudioMgr::Instance().mute());
+    EXPECT_TRUE(setting->Obj_SoundON->IsLive());
+    Tap("BtnClick_Sound(false)");
+    EXPECT_TRUE(AudioMgr::Instance().mute());
+    Tap("BtnClick_PowerSave(false)");
+    EXPECT_EQ(Preferences().GetInt(prefs::POWERSAVE), 0);
+    EXPECT_TRUE(setting->Obj_PowerSaveOFF->IsLive());
+}
+
+TEST_F(Settings, TheAccountCardFollowsTheLinkAndThePlatform) {
+    struct Case {
+        DeviceKind kind;
+        bool linked;
+        bool google, apple, id;
+    };
+    for (const Case& c :
+         {Case{DeviceKind::Desktop, false, true, false, false}, Case{DeviceKind::Android, false, true, false, false},
+          Case{DeviceKind::Ios, false, false, true, false}, Case{DeviceKind::Android, true, false, false, true}}) {
+        device().kind = c.kind;
+        Preferences().SetInt(prefs::Login, c.linked ? 1 : 0);
+        setting->InitView();
+        game.RunFrames(2);
+        Open();
+        const std::string where = fmt::format("{} {}", device().Model(), c.linked);
+        EXPECT_EQ(setting->Obj_BtnLogin->IsLive(), c.google) << where;
+        EXPECT_EQ(setting->Obj_BtnLoginApple->IsLive(), c.apple) << where;
+        EXPECT_EQ(setting->Obj_PanID->IsLive(), c.id) << where;
+        EXPECT_EQ(Shows("BtnClick_DeleteAccount"), c.id) << where;
+        EXPECT_EQ(Shows("BtnClick_Restore"), c.kind == DeviceKind::Ios) << where;
+        EXPECT_EQ(setting->lbl_nick->Text(), c.linked ? "" : Player().nickname) << where;
+        if (c.linked) {
+            EXPECT_EQ(setting->lbl_ID->Text(), Player().uid);
+        }
+        frame.Obj_PopSetting->SetActive(false);
+    }
+}
+
+TEST_F(Settings, ALinkWithoutAServerCopyUploadsThisOneAndRemembersTheAccount) {
+    Player().Max_Stage.Number(42);
+    Open();
+    Tap("BtnClick_LoginGoogle");
+    RunLink();
+    EXPECT_FALSE(Choosing());
+    EXPECT_EQ(Alert(), "로그인 및 클라우드 저장에 성공했습니다.");
+    EXPECT_FALSE(Veiled());
+    EXPECT_EQ(TimeScale(), 1);
+
+    const std::string account = helper().VL_UserID;
+    EXPECT_NE(account, helper().ev_uuid);
+    EXPECT_EQ(Player().uid, account);
+    EXPECT_EQ(Preferences().GetInt(prefs::Login), 1);
+    EXPECT_EQ(Preferences().GetString(prefs::DEVICE_DUID), account);
+    EXPECT_EQ(cipher::Decrypt(Preferences().GetString(prefs::LoginID), BuildSettings::Get().account_key), account);
+    EXPECT_EQ(PlayerData::FromJson(ServerCopy())->Max_Stage.Number(), 42);
+    EXPECT_TRUE(setting->Obj_PanID->IsLive()) << "the card shows the linked account at once";
+}
+
+TEST_F(Settings, AServerCopyIsOfferedBesideThisOneAndTakenWithARestart) {
+    PlayerData server = Player();
+    server.Max_Stage.Number(57);
+    server.nickname = "FromTheCloud";
+    PutServerCopy(server.ToJson());
+    Player().Max_Stage.Number(12);
+
+    Open();
+    Tap("BtnClick_LoginGoogle");
+    RunLink();
+    ASSERT_TRUE(Choosing());
+    EXPECT_EQ(frame.DialogCtr->lbl_dataServer->Text(), "서버 : 스테이지 " + Tables().GetStageName(57));
+    EXPECT_EQ(frame.DialogCtr->lbl_dataLocal->Text(), "로컬 : 스테이지 " + Tables().GetStageName(12));
+    EXPECT_EQ(TimeScale(), 0);
+
+    Tap("BtnClick_DataSelect_Server");
+    RunLink();
+    EXPECT_EQ(Alert(), "로그인 및 클라우드 로드에 성공했습니다.\n게임을 재시작 합니다.");
+    EXPECT_EQ(Player().nickname, "FromTheCloud");
+    EXPECT_EQ(TestPlayer::Saved().Max_Stage.Number(), 57);
+    EXPECT_EQ(Preferences().GetInt(prefs::Login), 1);
+    EXPECT_FALSE(Veiled());
+    EXPECT_EQ(TimeScale(), 0) << "time stays stopped until the restart";
+    Tap("BtnClick_Alert");
+    game.RunFrames(2);
+    EXPECT_EQ(game.engine.SceneName(), AppDefines::constSceneName::Loading);
+}
+
+TEST_F(Settings, AnAndroidLinkRestartsTheAppAfterTakingTheServerCopy) {
+    device().kind = DeviceKind::Android;
+    ASSERT_TRUE(shop.install.services.SignIn(1));
+    ASSERT_TRUE(Ask<bool>([&](auto reply) { helper().SaveGameDataCloud("udata", Player().ToJson(), reply); }));
+    Open();
+    Tap("BtnClick_LoginGoogle");
+    EXPECT_TRUE(Battle().isLoginCheckPause);
+    shop.install.services.platform.identity.Choose(1);
+    RunLink();
+    Tap("BtnClick_DataSelect_Server");
+    RunLink();
+    Tap("BtnClick_Alert");
+    EXPECT_EQ(game.engine.RequestedExit(), Engine::Exit::Restart);
+}
+
+// Each ending but the server's takes the veil down, starts time again, and leaves the account unlinked and signed out
+// with the install's id; and no cloud copy is written over.
+TEST_F(Settings, AFailedOrRefusedLinkTouchesNeitherCopy) {
+    struct Case {
+        const char* what;
+        std::optional<std::string> serverCopy;  // None for no copy.
+        std::optional<Service> failing;
+        std::optional<Select> choice;
+        const char* alert;
+    };
+    const std::string copy = Player().ToJson();
+    const char* failed = "로그인에 실패했습니다.\n잠시 후 다시 시도해주세요.";
+    for (const Case& c : {Case{"cancelled", copy, {}, Select::Cancel, "로그인이 취소되었습니다."},
+                          Case{"unreadable copy", std::string("[1, 2]"), {}, {}, failed},
+                          Case{"failed read", copy, Service::DatabaseRead, {}, failed},
+                          Case{"failed upload", {}, Service::DatabaseWrite, {}, failed},
+                          Case{"failed upload of the choice", copy, Service::DatabaseWrite, Select::Local, failed},
+                          Case{"failed sign-in", {}, Service::Accounts, {}, failed}}) {
+        SCOPED_TRACE(c.what);
+        PutServerCopy(c.serverCopy);
+        const std::string before = ServerCopy();
+        helper().SignOut_CloudAuth();
+        helper().VL_UserID = helper().ev_uuid;
+        const std::string localBefore = Player().ToJson();
+        if (c.failing) Fail(*c.failing);
+        frame.DialogCtr->ResetPopup();
+
+        Open();
+        Tap("BtnClick_LoginGoogle");
+        RunLink();
+        if (c.choice) {
+            ASSERT_TRUE(Choosing());
+            Tap(*c.choice == Select::Cancel ? "BtnClick_DataSelect_Cancel" : "BtnClick_DataSelect_Local");
+            RunLink();
+        }
+        EXPECT_EQ(Alert(), c.alert);
+        EXPECT_FALSE(Veiled());
+        EXPECT_EQ(TimeScale(), 1);
+        EXPECT_NE(Preferences().GetInt(prefs::Login), 1);
+        EXPECT_EQ(Player().uid, helper().ev_uuid);
+        EXPECT_EQ(TestPlayer::Saved().uid, helper().ev_uuid);
+
+        if (c.failing) Fail(*c.failing, false);
+        EXPECT_EQ(ServerCopy(), before);
+        PlayerData local = Player();
+        local.nickname = PlayerData::FromJson(localBefore)->nickname;
+        EXPECT_EQ(local.ToJson(), localBefore) << "only the nickname becomes the account's";
+        frame.Obj_PopSetting->SetActive(false);
+    }
+}
+
+TEST_F(Settings, TheCloudSaveAlwaysAnswersAndStartsTimeAgain) {
+    Open();
+    Tap("BtnClick_SaveCloud");
+    RunLink();
+    ASSERT_EQ(Alert(), "로그인 및 클라우드 저장에 성공했습니다.") << "unlinked, the button links";
+    for (const bool failing : {false, true}) {
+        Fail(Service::DatabaseWrite, failing);
+        Player().Max_Stage.Number(failing ? 80 : 70);
+        frame.DialogCtr->ResetPopup();
+        Tap("BtnClick_SaveCloud");
+        RunLink();
+        EXPECT_EQ(Alert(), failing ? "클라우드 저장에 실패했습니다.\n잠시 후 다시 시도해주세요."
+                                   : "클라우드 저장에 성공했습니다.");
+        EXPECT_FALSE(Veiled());
+        EXPECT_EQ(TimeScale(), 1);
+        EXPECT_EQ(TestPlayer::Saved().Max_Stage.Number(), failing ? 80 : 70) << "the local save is written";
+    }
+    Fail(Service::DatabaseWrite, false);
+    EXPECT_EQ(PlayerData::FromJson(ServerCopy())->Max_Stage.Number(), 70);
+}
+
+// Another install took the account with the cloud copy: this one is told, wiped and closed, and writes nothing.
+TEST_F(Settings, ACloudSaveAfterAnotherInstallTookTheAccountWipesThisOne) {
+    Player().Max_Stage.Number(33);
+    Open();
+    Tap("BtnClick_LoginGoogle");
+    RunLink();
+    ASSERT_EQ(Preferences().GetInt(prefs::Login), 1);
+    const std::string record = Json::Of({{"duid", "another-install"}, {"model", "Simulated iPhone"}}).Dump();
+    ASSERT_TRUE(Ask<bool>([&](auto reply) { helper().SaveGameDataCloud("adata", record, reply); }));
+    frame.DialogCtr->ResetPopup();
+
+    Player().Max_Stage.Number(99);
+    Tap("BtnClick_SaveCloud");
+    RunLink();
+    EXPECT_EQ(Alert(), "다른기기에서 로그인하였습니다. 게임을 초기화 하고 종료합니다.");
+    Tap("BtnClick_Alert");
+    EXPECT_EQ(game.engine.RequestedExit(), Engine::Exit::Quit);
+    EXPECT_FALSE(std::filesystem::exists(shop.install.SavePath()));
+    EXPECT_FALSE(Preferences().Has(prefs::Login));
+    EXPECT_EQ(PlayerData::FromJson(ServerCopy())->Max_Stage.Number(), 33);
+}
+
+TEST_F(Settings, OnePressGrantsOneWaitingPurchase) {
+    for (const char* id : {AppDefines::kAdFreeProduct, "pd_limited_key"}) {
+        helper().IAP_BuyProductID(id, [](auto, auto) {});
+        game.RunFrames(2);
+        shop.install.services.platform.store.Buy();
+        game.RunFrames(2);
+    }
+    ASSERT_EQ(helper().List_PendingPurchaseComplete.size(), 2u);
+    Open();
+    Tap("BtnClick_PurchaseFailed");
+    EXPECT_TRUE(Player().IsAdFree());
+    EXPECT_EQ(helper().List_PendingPurchaseComplete, std::vector<std::string>{"pd_limited_key"});
+    EXPECT_FALSE(Shows("BtnClick_PurchaseFailed"));
+    game.RunSeconds(1.1f);
+    EXPECT_TRUE(setting->Obj_BtnPurchaseFailed->IsLive()) << "back for the purchase still waiting";
+    EXPECT_TRUE(Shows("BtnClick_PurchaseFailed"));
+
+    const int64_t keys = Player().Key.Number();
+    Tap("BtnClick_PurchaseFailed");
+    EXPECT_EQ(Player().Key.Number(), keys + 100);
+    EXPECT_TRUE(helper().List_PendingPurchaseComplete.empty());
+    game.RunSeconds(1.1f);
+    EXPECT_FALSE(setting->Obj_BtnPurchaseFailed->IsLive()) << "each purchase is granted once";
+
+    helper().List_PendingPurchaseComplete.push_back("pd_limited_ap");
+    setting->InitView();
+    frame.DialogCtr->ResetPopup();
+    Tap("BtnClick_PurchaseFailed");
+    EXPECT_EQ(Alert(), "영수증 정보가 존재하지 않습니다.\n[문의하기]를 통해 문의해주세요.");
+    EXPECT_TRUE(setting->Obj_BtnPurchaseFailed->IsLive());
+}
+
+TEST_F(Settings, ARestoreThatNeverAnswersLiftsTheVeilAfterTwentySeconds) {
+    device().kind = DeviceKind::Ios;
+    Open();
+    Tap("BtnClick_Restore");
+    game.RunSeconds(19);
+    EXPECT_TRUE(Veiled());
+    game.RunSeconds(1.5f);
+    EXPECT_FALSE(Veiled());
+
+    device().online = false;
+    Tap("BtnClick_Restore");
+    EXPECT_EQ(Alert(), "인터넷 연결 후 시도해 주세요.");
+    EXPECT_FALSE(Veiled());
+}
+
+TEST_F(Settings, TheSupportMailCarriesThePlayerAndTheDeviceEncoded) {
+    Open();
+    Tap("BtnClick_CS");
+    ASSERT_FALSE(device().openedUrls.empty());
+    const std::string& url = device().openedUrls.back();
+    EXPECT_THAT(url, testing::StartsWith("mailto:" + helper().Settings->Support_Mail + "?subject="));
+    for (const char* raw : {" ", "+", "\xC2\xA0", "\n"}) EXPECT_THAT(url, Not(HasSubstr(raw)));
+    EXPECT_THAT(url, HasSubstr("%C2%A0"));
+    for (const std::string& field : {"UID%20%3A%20" + Player().uid, std::string("APP%20Version%20%3A%201.2.3"),
+                                     "EVDD%20%3A%20" + AppData().ev_uuid, std::string("%0A%3D%3D%3D%3D%3D%3D%3D")})
+        EXPECT_THAT(url, HasSubstr(field));
+    EXPECT_EQ(Ctr_Setting::EscapeURL("a b+c\xC2\xA0"), "a%20b%2Bc%C2%A0");
+}
+
+TEST_F(Settings, TheIdIsCopiedWithAToast) {
+    Preferences().SetInt(prefs::Login, 1);
+    Open();
+    Tap("BtnClick_ID");
+    EXPECT_EQ(device().clipboard, Player().uid);
+    EXPECT_EQ(shop.Toast(), "ID가 복사되었습니다.");
+}
+
+class OperatorPanel : public Settings {
+protected:
+    OperatorPanel() {
+        frame.Obj_PanDev->SetActive(true);
+        game.RunFrames(2);
+    }
+    void Press(int times) {
+        Control& spot = *LiveControls("OnPointDown").at(0);
+        for (int i = 0; i < times; ++i) {
+            spot.OnPress();
+            spot.OnRelease();
+            game.RunFrames(2);
+        }
+    }
+    std::string Log() {
+        game.RunFrames();
+        return panel->lbl_log->Text();
+    }
+    // As many entries as asked, worth 1, 2, 3 ...
+    void FillBoard(const std::string& board, int entries) {
+        ASSERT_TRUE(shop.install.services.SignIn());
+        Json node = Json::EmptyObject();
+        for (int i = 1; i <= entries; ++i) node.Set(fmt::format("user{}", i), Json::Of({{"nick", "n"}, {"val", i}}));
+        const auto written = Ask<Answer<>>(
+            [&](auto reply) { helper().CloudDBRoot.Child("rank").Child(board).Write(node.Dump(), reply); });
+        ASSERT_TRUE(written.Ok());
+    }
+    std::vector<int> Board(const std::string& board) {
+        const auto read =
+            Ask<Answer<std::string>>([&](auto reply) { helper().CloudDBRoot.Child("rank").Child(board).Read(reply); });
+        std::vector<int> values;
+        for (const auto& [uid, entry] : Json::Parse(read.value).value_or(Json::EmptyObject()).Members())
+            values.push_back(entry["val"].Int());
+        std::ranges::sort(values);
+        return values;
+    }
+    void Trim(const char* button, const std::string& group) {
+        panel->ipl_rankGroup->SetText(group);
+        Tap(button);
+        for (int frame = 0; frame < 100; ++frame) game.RunFrames();
+    }
+};
+
+TEST_F(OperatorPanel, FourQuickPressesOpenItAndFewerDoNot) {
+    Press(3);
+    game.RunSeconds(0.8f);
+    EXPECT_FALSE(panel->Obj_PanLog->IsLive());
+    Press(4);
+    EXPECT_FALSE(panel->Obj_PanLog->IsLive()) << "it opens when the window closes";
+    game.RunSeconds(0.8f);
+    ASSERT_TRUE(panel->Obj_PanLog->IsLive());
+    EXPECT_EQ(panel->lbl_info->Text(),
+              fmt::format("Ver : 1.2.3({})\n{}", helper().Settings->AppVersionCode, Player().uid));
+    EXPECT_TRUE(panel->Obj_PanBtns->IsLive()) << "a desktop has the tools";
+}
+
+TEST_F(OperatorPanel, TheLogKeepsErrorsAndExceptionsOnly) {
+    LogWarning("a warning");
+    LogInfo("a message");
+    LogError("an error");
+    WriteLog(LogLevel::Exception, "an exception");
+    const std::string log = Log();
+    EXPECT_THAT(log, HasSubstr("an error\n==> \n\n"));
+    EXPECT_THAT(log, HasSubstr("an exception\n==> \n\n"));
+    EXPECT_THAT(log, Not(HasSubstr("a warning")));
+    EXPECT_THAT(log, Not(HasSubstr("a message")));
+}
+
+TEST_F(OperatorPanel, ATrimKeepsTheFiftyBestOfTheTypedGroup) {
+    FillBoard("rank_stage3", 120);
+    FillBoard("rank_battle3", 30);
+    FillBoard("rank_devilking1", 60);
+    FillBoard("rank_stage", 60);
+    panel->Obj_PanLog->SetActive(true);
+    game.RunSeconds(0.5f);
+    Trim("BtnClick_CleanRank_Stage", " 3 ");
+    EXPECT_EQ(Board("rank_stage3").size(), 50u);
+    EXPECT_EQ(Board("rank_stage3").front(), 71);
+    EXPECT_THAT(Log(), HasSubstr("\n====> rank_stage3 데이터 정리 완료!"));
+    Trim("BtnClick_CleanRank_Battle", "3");
+    EXPECT_EQ(Board("rank_battle3").size(), 30u);
+    Trim("BtnClick_CleanRank_DevilKing", "x");
+    EXPECT_EQ(Board("rank_devilking1").size(), 50u) << "the devil king's board has no group";
+    Fail(Service::DatabaseWrite);
+    Trim("BtnClick_CleanRank_Battle", "3");
+    EXPECT_THAT(Log(), HasSubstr("\n====> rank_battle3 데이터 삭제 실패로 랭킹 정리 진행 안함."));
+
+    for (const char* typed : {"", "  ", "3/x", "a3", "-1", "3 4", "3."}) {
+        Trim("BtnClick_CleanRank_Stage", typed);
+        EXPECT_FALSE(Ctr_DevPopup::RankGroupSuffix(typed)) << typed;
+    }
+    EXPECT_EQ(Board("rank_stage").size(), 60u) << "no text reaches another board";
+    EXPECT_THAT(Log(), HasSubstr("랭킹 그룹 번호가 아니어서"));
+    EXPECT_EQ(Ctr_DevPopup::RankGroupSuffix("\t12 "), "12");
+}
+
+TEST_F(OperatorPanel, TheLanguageButtonsChangeTheTextsOnScreen) {
+    Open();
+    panel->Obj_PanLog->SetActive(true);
+    game.RunFrames(2);
+    const Label& title = *setting->Owner().FindDescendant("lbl_title")->Find<Label>();
+    EXPECT_EQ(title.Text(), "환경 설정");
+    Tap("BtnClick_LangEN");
+    EXPECT_EQ(title.Text(), "Settings");
+    Tap("BtnClick_LangJP");
+    EXPECT_EQ(title.Text(), "設定");
+    Tap("BtnClick_LangKR");
+    EXPECT_EQ(title.Text(), "환경 설정");
+    EXPECT_THAT(Log(),
+                HasSubstr("\n====> Language Set English!\n====> Language Set Japanese!\n====> Language Set Korean!"));
+}
+
+class SettingsTexts : public Settings, public testing::WithParamInterface<std::pair<Language, const char*>> {
+protected:
+    SettingsTexts() : Settings(GetParam().first) {}
+};
+
+TEST_P(SettingsTexts, FitInEveryLanguage) {
+    const char* folder = std::getenv("TOVRIN_GALLERY");
+    game.engine.screen.pixels = {720, 1280};
+    const auto expectFits = [&](const std::string& name) {
+        game.RunSeconds(1);
+        if (folder)
+            SaveScreenshot(std::filesystem::path(folder) / ("settings_" + name + "_" + GetParam().second + ".png"));
+        for (Label* label : LiveLabels()) EXPECT_TRUE(label->Fits()) << name << ": " << label->Text();
+    };
+    Open();
+    expectFits("unlinked");
+    frame.Obj_PopSetting->SetActive(false);
+    Preferences().SetInt(prefs::Login, 1);
+    Open();
+    expectFits("linked");
+    frame.Obj_PopSetting->SetActive(false);
+    frame.Obj_PanDev->SetActive(true);
+    panel->Obj_PanLog->SetActive(true);
+    LogError("A long error line that the log view has to wrap over several lines of the panel's width");
+    panel->Refresh_Info();
+    expectFits("operator");
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, SettingsTexts,
+                         testing::Values(std::pair{Language::Korean, "ko"}, std::pair{Language::English, "en"},
+                                         std::pair{Language::Japanese, "ja"}),
+                         [](const auto& info) { return std::string(info.param.second); });
+
+}  // namespace
