@@ -271,6 +271,19 @@ TEST_F(Dungeons, NoKeyNoReplayAndAFullArtifactBagTakesNoKey) {
     EXPECT_FALSE(OverlayShown());
 }
 
+// The devil king's ranking needs the network and a linked account.
+TEST_F(Dungeons, TheDevilKingsRankingAsksForWhatItLacks) {
+    EnterWithKeys(1);
+    game.SetOnline(false);
+    game.Tap("BtnClick_RankDevilKing");
+    EXPECT_TRUE(game.ShowsText("Connect to the internet and try again."));
+    game.Tap("BtnClick_Alert");
+    game.SetOnline(true);
+    game.Tap("BtnClick_RankDevilKing");
+    EXPECT_TRUE(game.ShowsText("Rankings need a linked account."));
+    EXPECT_FALSE(Frame().MenuDunCtr->Obj_PanPopRankDevilKing->IsActive());
+}
+
 // A level cleared before runs faster, and the next level to clear runs at the game's own speed.
 TEST_F(Dungeons, AReplayOfAClearedLevelRunsFasterUntilTheOverlayCloses) {
     EnterWithKeys(2, 3);

@@ -2,8 +2,10 @@
 
 #include <set>
 
+#include "scenes/game/RankPopups.h"
 #include "scenes/kit/Kit.h"
 #include "screens/progression/Ctr_DungeonMenu.h"
+#include "screens/progression/Ctr_PopRank.h"
 #include "tables/TableDataMgr.h"
 
 namespace {
@@ -217,8 +219,9 @@ void BuildTopStrip(Ctr_DungeonMenu& menu, Object& panel) {
 
 }  // namespace
 
-Ctr_DungeonMenu& BuildDungeonMenu(Object& panel) {
+Ctr_DungeonMenu& BuildDungeonMenu(Object& panel, Object& popups) {
     auto& menu = panel.Add<Ctr_DungeonMenu>();
+    menu.Obj_PanPopRankDevilKing = &BuildDevilKingRankPopup(popups).Owner();
     BuildTopStrip(menu, panel);
     ScrollView* list = kit::ScrollList(panel, "List", Fill(26, DungeonMenuTopStrip, 26, 14));
     BuildGoldCard(menu, *list->content);

@@ -250,10 +250,7 @@ void Ctr_DungeonMenu::BtnClick_RankDevilKing() {
     if (Obj_LockBtnDevilKing->IsActive()) return;
     Ctr_Dialog& dialog = *Frame().DialogCtr;
     if (!Device::Current().online) return dialog.ShowAlert(Localize("인터넷 연결 후 시도해 주세요."));
-    if (Preferences().GetInt(AppDefines::constPrefKeys::Login) != 0) {
-        if (Obj_PanPopRankDevilKing) Obj_PanPopRankDevilKing->SetActive(true);
-        return;
-    }
+    if (Preferences().GetInt(AppDefines::constPrefKeys::Login) != 0) return Obj_PanPopRankDevilKing->SetActive(true);
     dialog.ShowConfirm(Localize("랭킹은 계정연동이 필요합니다.\n로그인하러 설정으로 이동할까요?"), [](bool yes) {
         if (yes) Frame().Obj_PopSetting->SetActive(true);
     });

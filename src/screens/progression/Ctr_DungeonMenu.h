@@ -70,7 +70,7 @@ public:
     Object* Obj_LockBtnDevilKing = nullptr;
     Label* lbl_unlockDevilKing = nullptr;
 
-    Object* Obj_PanPopRankDevilKing = nullptr;  // the devil king's ranking, set by whoever builds it
+    Object* Obj_PanPopRankDevilKing = nullptr;  // the devil king's ranking
     Label* lbl_TotalKey = nullptr;
     TabButton* Tab_AutoReplay = nullptr;      // lasts as long as the scene; never saved
     Object* Obj_LockBtnAutoReplay = nullptr;  // read only
