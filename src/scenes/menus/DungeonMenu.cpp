@@ -72,13 +72,13 @@ LevelStart LevelStartButton(Object& card, const char* name, Action action) {
     return parts;
 }
 
-// The title between the two arrows that step the level.
+// The title between the two arrows that step the level. A long name leaves the level to a second line.
 Label* LevelTitle(Object& block, const char* name, const char* arrowName, std::function<void(bool)> step) {
-    Object& row = kit::Group(block, "Title", TopBand(60));
+    Object& row = kit::Group(block, "Title", TopBand(84));
     const std::string left = std::string(arrowName) + "(true)", right = std::string(arrowName) + "(false)";
     kit::BareButton(row, left, Left(60, 60), "icons/ui/arrow_left").OnClick(left, [step] { step(true); });
     kit::BareButton(row, right, Right(60, 60), "icons/ui/arrow_right").OnClick(right, [step] { step(false); });
-    return kit::Label(row, name, Fill(64, 0), theme::Heading.Sized(36).OneLine());
+    return kit::Label(row, name, Fill(64, 0), theme::Heading.Sized(34));
 }
 
 // A currency, a caption and an amount in a row.
@@ -99,7 +99,7 @@ void BuildGoldCard(Ctr_DungeonMenu& menu, Object& list) {
     menu.lbl_titleGold = LevelTitle(block, "lbl_titleGold", "BtnClick_DunGoldArrow",
                                     [&menu](bool left) { menu.BtnClick_DunGoldArrow(left); });
     // Two lines: "MAX" over the amount.
-    Object& most = kit::Group(block, "Reward", Fill(0, 76, 0, 0));
+    Object& most = kit::Group(block, "Reward", Fill(0, 90, 0, 0));
     kit::Icon(most, "icons/currency/gold", Left(64, 64).At(8, 0));
     menu.lbl_maxGold = kit::Label(most, "lbl_maxGold", Fill(88, 0, 0, 0),
                                   TextStyle{.size = 36, .color = theme::Gold}.Outlined().Left());
@@ -145,9 +145,9 @@ void BuildBossCard(Ctr_DungeonMenu& menu, Object& list) {
     menu.TR_InfoBoss = &block;
     menu.lbl_titleBoss = LevelTitle(block, "lbl_titleBoss", "BtnClick_DunBossArrow",
                                     [&menu](bool left) { menu.BtnClick_DunBossArrow(left); });
-    menu.lbl_firstBoss = RewardLine(block, "lbl_firstBoss", TopBand(56).At(0, -74), "gem", "첫 클리어");
+    menu.lbl_firstBoss = RewardLine(block, "lbl_firstBoss", TopBand(56).At(0, -88), "gem", "첫 클리어");
     menu.lbl_firstBoss->SetStyle(theme::Number.Sized(32).Colored(theme::Gem));
-    menu.lbl_maxStone = RewardLine(block, "lbl_maxStone", TopBand(56).At(0, -138), "stone", "");
+    menu.lbl_maxStone = RewardLine(block, "lbl_maxStone", TopBand(56).At(0, -146), "stone", "");
 
     const LevelStart start = LevelStartButton(card, "BtnClick_StartDunBoss", [&menu] { menu.BtnClick_StartDunBoss(); });
     menu.Obj_btnTxtBoss = start.enter;
