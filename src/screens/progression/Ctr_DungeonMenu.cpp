@@ -376,7 +376,8 @@ void Ctr_DungeonMenu::ShowFirstClearBossDungeon() {
 Task Ctr_DungeonMenu::RT_FirstClearBossDun() {
     Obj_CompleteFirstBoss->SetActive(true);
     co_await Seconds(0.3f);
-    Frame().ShowGetRewardGemAct(Vec2(Obj_CompleteFirstBoss->Position()));
+    // From the picture that the mark lies on: the mark itself has not been laid out yet.
+    Frame().ShowGetRewardGemAct(Vec2(Obj_CompleteFirstBoss->Parent()->Position()));
     co_await Seconds(0.2f);
     ClearDungeonGame(false);
 }
