@@ -37,14 +37,12 @@ kit::ButtonParts StartButton(Object& card, const char* name, Action action) {
 }
 
 // The lower half of a start button: what one entry costs.
-Object* CostFace(Object& content, const char* name, const char* sprite, Label** label, std::string_view text) {
+Label* CostFace(Object& content, const char* name, const char* sprite, std::string labelName, std::string_view text) {
     Placement lower = Fill(10, 0);
     lower.anchorMax.y = 0.48f;
     Object& row = kit::Row(content, name, lower, 8);
     kit::Icon(row, sprite, Center(46, 46));
-    Label* amount = kit::RowLabel(row, label ? "lbl_adPlay" : "lbl_cost", theme::ButtonText.Sized(32), text, 150);
-    if (label) *label = amount;
-    return &row;
+    return kit::RowLabel(row, std::move(labelName), theme::ButtonText.Sized(32), text, 150);
 }
 
 Object* UpperText(Object& content, const char* name, std::string_view text) {
@@ -61,14 +59,17 @@ struct LevelStart {
     Label* adLeft;
 };
 
-LevelStart LevelStartButton(Object& card, const char* name, Action action) {
-    const auto button = StartButton(card, name, std::move(action));
+// `dungeon` is "Gold" or "Boss", as in the names of the menu's fields.
+LevelStart LevelStartButton(Object& card, const std::string& dungeon, Action action) {
+    const std::string name = "BtnClick_StartDun" + dungeon;
+    const auto button = StartButton(card, name.c_str(), std::move(action));
     LevelStart parts{};
     parts.enter = UpperText(*button.content, "Enter", "입장");
     parts.replay = UpperText(*button.content, "Replay", "재도전");
-    parts.key = CostFace(*button.content, "Key", "icons/currency/key", nullptr, "1");
-    parts.ad = CostFace(*button.content, "Ad", "icons/ui/ad", &parts.adLeft, "2/2");
-    parts.lock = kit::Hidden(kit::LockCover(button, "Obj_LockBtn").object);
+    parts.key = CostFace(*button.content, "Key", "icons/currency/key", "lbl_cost", "1")->Owner().Parent();
+    parts.adLeft = CostFace(*button.content, "Ad", "icons/ui/ad", "lbl_adPlay" + dungeon, "2/2");
+    parts.ad = parts.adLeft->Owner().Parent();
+    parts.lock = kit::Hidden(kit::LockCover(button, "Obj_LockBtn" + dungeon).object);
     return parts;
 }
 
@@ -104,7 +105,7 @@ void BuildGoldCard(Ctr_DungeonMenu& menu, Object& list) {
     menu.lbl_maxGold = kit::Label(most, "lbl_maxGold", Fill(88, 0, 0, 0),
                                   TextStyle{.size = 36, .color = theme::Gold}.Outlined().Left());
 
-    const LevelStart start = LevelStartButton(card, "BtnClick_StartDunGold", [&menu] { menu.BtnClick_StartDunGold(); });
+    const LevelStart start = LevelStartButton(card, "Gold", [&menu] { menu.BtnClick_StartDunGold(); });
     menu.Obj_BtnTxtGold = start.enter;
     menu.Obj_BtnTxtReGold = start.replay;
     menu.Obj_LockBtnGold = start.lock;
@@ -149,7 +150,7 @@ void BuildBossCard(Ctr_DungeonMenu& menu, Object& list) {
     menu.lbl_firstBoss->SetStyle(theme::Number.Sized(32).Colored(theme::Gem));
     menu.lbl_maxStone = RewardLine(block, "lbl_maxStone", TopBand(56).At(0, -146), "stone", "");
 
-    const LevelStart start = LevelStartButton(card, "BtnClick_StartDunBoss", [&menu] { menu.BtnClick_StartDunBoss(); });
+    const LevelStart start = LevelStartButton(card, "Boss", [&menu] { menu.BtnClick_StartDunBoss(); });
     menu.Obj_btnTxtBoss = start.enter;
     menu.Obj_btnTxtReBoss = start.replay;
     menu.Obj_LockBtnBoss = start.lock;
@@ -176,7 +177,7 @@ Object& KeyOnlyCard(Object& list, const char* name, const char* picture, std::st
 kit::ButtonParts KeyStartButton(Object& card, const char* name, Action action) {
     const auto button = StartButton(card, name, std::move(action));
     UpperText(*button.content, "Enter", "입장");
-    CostFace(*button.content, "Key", "icons/currency/key", nullptr, "1");
+    CostFace(*button.content, "Key", "icons/currency/key", "lbl_cost", "1");
     return button;
 }
 
