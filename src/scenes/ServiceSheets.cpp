@@ -25,7 +25,7 @@ public:
     Object* Obj_Store = nullptr;
     Object* Obj_Ad = nullptr;
     Label* lbl_product = nullptr;
-    Label* lbl_price = nullptr;
+    Label* lbl_storePrice = nullptr;
     IconSet* img_product = nullptr;
     Label* lbl_countdown = nullptr;
 
@@ -42,7 +42,7 @@ private:
             const auto found = std::ranges::find(rows, offered->id, &TableData_Shop::_id);
             const TableData_Shop* row = found == rows.end() ? nullptr : &*found;
             lbl_product->SetPlainText(row ? Localize(row->name) : offered->id);
-            lbl_price->SetPlainText(row ? "$" + row->price : "");
+            lbl_storePrice->SetPlainText(row ? "$" + row->price : "");
             img_product->Show(Sprite::Find("pictures/" + offered->id) ? offered->id : "");
         }
         Obj_Store->SetActive(offered != nullptr);
@@ -96,8 +96,8 @@ Object* BuildStoreSheet(Object& parent, LocalStore& store, ServiceSheets& sheets
     Object& product = kit::Card(sheet, "Product", TopBand(260, 36).At(0, -110));
     sheets.img_product = kit::Icons(product, "img_product", Left(220, 220).At(20, 0), "pictures/");
     sheets.lbl_product = kit::Label(product, "lbl_product", Fill(260, 30, 24, 120), theme::Heading.Left());
-    sheets.lbl_price =
-        kit::Label(product, "lbl_price", Fill(260, 140, 24, 30), theme::Heading.Left().Colored(theme::Gold));
+    sheets.lbl_storePrice =
+        kit::Label(product, "lbl_storePrice", Fill(260, 140, 24, 30), theme::Heading.Left().Colored(theme::Gold));
     kit::Text(sheet, "테스트 구매입니다. 실제로 결제되지 않습니다.", BottomBand(100, 40).At(0, 170), theme::Small);
     Object& buttons = kit::EvenRow(sheet, "Buttons", BottomBand(112, 40).At(0, 40), 30);
     kit::Button(buttons, "Btn_Cancel", Tall(), Hue::Grey, "취소").OnClick("Store_Cancel", [&store] { store.Cancel(); });

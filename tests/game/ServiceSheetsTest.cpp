@@ -69,7 +69,7 @@ TEST_F(Sheets, TheTestStoreNamesTheProductAndBuysOrCancels) {
     buy("pd_limited_key");
     ASSERT_TRUE(game.WaitFor("Store_Buy", 1));
     EXPECT_TRUE(game.ShowsText("TEST STORE"));
-    EXPECT_EQ(game.TextOf("lbl_price"), "$9.99");
+    EXPECT_EQ(game.TextOf("lbl_storePrice"), "$9.99");
     EXPECT_EQ(AnswerAfterTap(bought, "Store_Cancel"), PurchaseResult::Cancel);
 
     buy("pd_ad_free");

@@ -1,0 +1,53 @@
+#include "scenes/game/Frame.h"
+
+#include "battle/InGameMgr.h"
+#include "battle/InGameUiMgr.h"
+#include "scenes/game/Dialogs.h"
+#include "scenes/game/FrameParts.h"
+#include "scenes/kit/Kit.h"
+#include "shell/camera/SafetyAreaRoot.h"
+
+namespace {
+
+void ChooseSounds(InGameUiMgr& ui) {
+    ui.snd_click_default = "click";
+    ui.snd_skill = "skill_cast";
+    ui.snd_comment = "shout";
+    ui.snd_clear = "stage_clear";
+    ui.snd_die = "mage_down";
+    ui.snd_timeout = "time_over";
+}
+
+// Everything but the fade and the pools keeps to the part of the screen that no notch or gesture bar covers.
+Object& SafeArea(Object& canvas) {
+    Object& area = kit::Group(canvas, "SafeArea");
+    area.Add<SafetyAreaRoot>();
+    return area;
+}
+
+}  // namespace
+
+void BuildFrame(Object& root, InGameMgr& battle) {
+    Object& canvas = Canvas::Create(root, "Canvas_InGame");
+    auto& ui = canvas.Add<InGameUiMgr>();
+    battle.GameUiMgr = &ui;
+    ChooseSounds(ui);
+
+    BuildBattlePools(canvas, ui);
+    Object& hud = SafeArea(canvas);
+    BuildBattleHud(hud, ui);
+    BuildTopBar(hud, ui);
+    const SideButtonParts sideButtons = BuildSideButtons(hud, ui);
+    BuildSkillBar(hud, ui);
+    BuildMenus(hud, ui);
+    BuildNotices(hud, ui);
+    BuildRewardPools(canvas, ui);
+
+    Object& popups = SafeArea(canvas);
+    BuildPopups(popups, ui);
+    ui.BlessCtr = &BuildBlessPopup(*ui.TR_RootPopup);
+    BuildMenuScreens(ui);
+    MarkSideButtons(sideButtons, ui);
+    BuildCovers(canvas, ui, battle);
+    ui.DialogCtr = &BuildGameDialog(canvas);
+}

@@ -1,0 +1,73 @@
+// The bottom menu: five tabs, and over them the panel of the chosen one. Each panel carries its screen's behaviour;
+// the screens' own rows and pages are built into these panels.
+#include <array>
+
+#include "battle/InGameUiMgr.h"
+#include "scenes/game/FrameParts.h"
+#include "scenes/kit/Kit.h"
+#include "scenes/menus/ShopMenu.h"
+#include "scenes/menus/StatusMenu.h"
+#include "scenes/menus/UpgradeMenus.h"
+#include "screens/progression/Ctr_DungeonMenu.h"
+#include "screens/upgrade/Ctr_StatusMenu.h"
+
+namespace {
+
+struct MenuLook {
+    const char *name, *sprite, *title;
+};
+
+// By tab index.
+constexpr std::array<MenuLook, 5> Menus{{
+    {"Pan_MenuStatus", "icons/menu/mage", "마법사"},
+    {"Pan_MenuSkill", "icons/menu/skill", "스킬"},
+    {"Pan_MenuMob", "icons/menu/monster", "몬스터"},
+    {"Pan_MenuDungeon", "icons/menu/dungeon", "던전"},
+    {"Pan_MenuShop", "icons/menu/shop", "상점"},
+}};
+
+Object& MenuPanel(Object& area, const MenuLook& look) {
+    return kit::Sheet(area, look.name, BottomBand(FrameBands::MenuPanel).At(0, FrameBands::MenuTabs));
+}
+
+// The dungeons' own screen is still to come: until then its panel says what it is.
+void AttachDungeonMenu(InGameUiMgr& ui) {
+    Object& dungeon = *ui.Obj_PanMenus[InGameUiMgr::DungeonTab];
+    kit::SectionTitle(dungeon, Menus[InGameUiMgr::DungeonTab].title, TopBand(60, 20).At(0, -18));
+    ui.MenuDunCtr = &dungeon.Add<Ctr_DungeonMenu>();
+    ui.MenuDunCtr->Obj_LockBoss = &kit::Group(dungeon, "Obj_LockBoss");
+    ui.MenuDunCtr->Obj_LockBtnArtifact = &kit::Group(dungeon, "Obj_LockBtnArtifact");
+}
+
+void BuildTabs(Object& area, InGameUiMgr& ui) {
+    Object& bar = kit::Sheet(area, "MenuTabs", BottomBand(FrameBands::MenuTabs), theme::Night);
+    Object& row = kit::EvenRow(bar, "Tabs", Fill(), 0);
+    for (int i = 0; i < std::ssize(Menus); ++i) {
+        TabButton* tab = kit::MenuTab(row, "Tab", Tall(), Menus[i].sprite, Menus[i].title);
+        kit::OnClick(tab, "OnClickMenuTab(" + std::to_string(i) + ")", [&ui, i] { ui.OnClickMenuTab(i); });
+        ui.MenuTabs.push_back(tab);
+    }
+    ui.Obj_LockMenuSkill = kit::LockCover(ui.MenuTabs[InGameUiMgr::SkillTab], "Obj_LockMenuSkill").object;
+    ui.Obj_LockMenuMob = kit::LockCover(ui.MenuTabs[InGameUiMgr::SoulTab], "Obj_LockMenuMob").object;
+    ui.Obj_LockMenuDungeon = kit::LockCover(ui.MenuTabs[InGameUiMgr::DungeonTab], "Obj_LockMenuDungeon").object;
+    ui.Obj_LockMenuShop = kit::LockCover(ui.MenuTabs[InGameUiMgr::ShopTab], "Obj_LockMenuShop").object;
+}
+
+}  // namespace
+
+void BuildMenus(Object& area, InGameUiMgr& ui) {
+    for (const MenuLook& look : Menus) ui.Obj_PanMenus.push_back(&MenuPanel(area, look));
+    BuildTabs(area, ui);
+}
+
+void BuildMenuScreens(InGameUiMgr& ui) {
+    Object& popups = *ui.TR_RootPopup;
+    const auto panel = [&ui](InGameUiMgr::MenuTab tab) -> Object& { return *ui.Obj_PanMenus[tab]; };
+    const auto tab = [&ui](InGameUiMgr::MenuTab tab) -> Object& { return ui.MenuTabs[tab]->Owner(); };
+    ui.MenuUpgradeCtr = &BuildStatusMenu(panel(InGameUiMgr::StatusTab), popups);
+    ui.MenuUpgradeCtr->Obj_NotiMenuStat = kit::Dot(tab(InGameUiMgr::StatusTab), "Obj_NotiMenuStat");
+    ui.MenuSkillCtr = &BuildSkillMenu(panel(InGameUiMgr::SkillTab), popups, tab(InGameUiMgr::SkillTab));
+    ui.MenuMobCtr = &BuildSoulMenu(panel(InGameUiMgr::SoulTab), popups, tab(InGameUiMgr::SoulTab));
+    AttachDungeonMenu(ui);
+    ui.MenuShopCtr = &BuildShopMenu(panel(InGameUiMgr::ShopTab), popups);
+}
