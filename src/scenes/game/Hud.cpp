@@ -38,8 +38,9 @@ kit::ButtonParts SideButton(Object& column, std::string_view sprite, std::string
     return kit::SideButton(column, "Side", Center(SideButtonSize, SideButtonSize), sprite, caption);
 }
 
+// From the top down, so that a column whose last button is still hidden keeps level with the other.
 Object& SideColumn(Object& area, std::string name, const Placement& place) {
-    return kit::Column(area, std::move(name), place, SideGap, Align::Center);
+    return kit::Column(area, std::move(name), place, SideGap);
 }
 
 }  // namespace
