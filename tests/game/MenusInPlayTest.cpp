@@ -9,6 +9,7 @@
 #include "battle/InGameUiMgr.h"
 #include "battle/MobSoulCtr.h"
 #include "playerdata/AppDataMgr.h"
+#include "screens/progression/Ctr_Quest.h"
 #include "support/TestGame.h"
 #include "tables/TableDataMgr.h"
 
@@ -267,6 +268,17 @@ TEST_P(MenusRead, ForAVeteran) {
                    {"the second stage pass", {"OnClickTab_Stage2"}},
                    {"the skill book", {"BtnClick_Close", "BtnClick_Book"}},
                    {"the soul book", {"OnClickTab_Soul"}}});
+}
+
+TEST_P(MenusRead, EveryQuestFitsTheQuestBar) {
+    TestGame game({.language = GetParam()});
+    game.EnterAt(Stage);
+    for (const TableData_Quest& quest : Tables().TD_Quest()) {
+        Player().MainQuest = {.id = quest._id};
+        Frame().MainQuestCtr->RefreshUI();
+        game.RunFrames();
+        game.ExpectReadable("the quest " + quest._id);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, MenusRead, testing::ValuesIn(AllLanguages));
