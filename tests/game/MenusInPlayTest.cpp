@@ -8,6 +8,7 @@
 #include "battle/InGameMgr.h"
 #include "battle/InGameUiMgr.h"
 #include "battle/MobSoulCtr.h"
+#include "platform/Device.h"
 #include "playerdata/AppDataMgr.h"
 #include "screens/progression/Ctr_Quest.h"
 #include "support/TestGame.h"
@@ -281,6 +282,7 @@ TEST_P(MenusRead, EveryQuestFitsTheQuestBar) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, MenusRead, testing::ValuesIn(AllLanguages));
+INSTANTIATE_TEST_SUITE_P(Languages, MenusRead, testing::ValuesIn(AllLanguages),
+                         [](const auto& info) { return std::string(LanguageName(info.param)); });
 
 }  // namespace
