@@ -403,8 +403,7 @@ protected:
             Ask<Answer<std::string>>([&](auto reply) { helper().CloudDBRoot.Child("rank").Child(board).Read(reply); });
         std::vector<int> values;
         const Json entries = Json::Parse(read.value).value_or(Json::EmptyObject());
-        for (const auto& [uid, entry] : entries.Members())
-            values.push_back(entry["val"].Int());
+        for (const auto& [uid, entry] : entries.Members()) values.push_back(entry["val"].Int());
         std::ranges::sort(values);
         return values;
     }
