@@ -4,6 +4,7 @@
 #include "battle/InGameUiMgr.h"
 #include "scenes/game/Dialogs.h"
 #include "scenes/game/FrameParts.h"
+#include "scenes/game/Settings.h"
 #include "scenes/kit/Kit.h"
 #include "shell/camera/SafetyAreaRoot.h"
 
@@ -48,6 +49,9 @@ void BuildFrame(Object& root, InGameMgr& battle) {
     ui.BlessCtr = &BuildBlessPopup(*ui.TR_RootPopup);
     BuildMenuScreens(ui);
     MarkSideButtons(sideButtons, ui);
+    BuildToasts(popups, ui);
+    // Its log reads over the popups; its version plate, which opens it, keeps under them.
+    BuildOperatorPanel(popups, ui, BottomRight(200, 36).At(-24, FrameBands::BattleFloor + 112), &hud);
     BuildCovers(canvas, ui, battle);
     ui.DialogCtr = &BuildGameDialog(canvas);
 }

@@ -75,8 +75,6 @@ void BuildPopups(Object& area, InGameUiMgr& ui) {
     BuildHelp(root, ui);
     // The tutorial's hands and texts are built into it.
     ui.TutoCtr = &kit::Hidden(kit::Group(root, "Pan_Tuto"))->Add<Ctr_Tuto>();
-    // Above the popups, so that its log can be read over them.
-    BuildOperatorPanel(area, ui, BottomRight(200, 36).At(-24, FrameBands::BattleFloor + 112));
 }
 
 // The power-save and resume screens stay children of the canvas itself, so that nothing under them is drawn.
