@@ -4,6 +4,7 @@
 #include "battle/InGameUiMgr.h"
 #include "scenes/game/Dialogs.h"
 #include "scenes/game/FrameParts.h"
+#include "scenes/game/ProgressScreens.h"
 #include "scenes/kit/Kit.h"
 #include "shell/camera/SafetyAreaRoot.h"
 
@@ -47,6 +48,8 @@ void BuildFrame(Object& root, InGameMgr& battle) {
     BuildPopups(popups, ui);
     ui.BlessCtr = &BuildBlessPopup(*ui.TR_RootPopup);
     BuildMenuScreens(ui);
+    // Its scripts frame controls of the menus and their popups.
+    ui.TutoCtr = &BuildTutorials(*ui.TR_RootPopup, ui);
     MarkSideButtons(sideButtons, ui);
     BuildCovers(canvas, ui, battle);
     ui.DialogCtr = &BuildGameDialog(canvas);
