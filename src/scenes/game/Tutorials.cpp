@@ -35,8 +35,11 @@ constexpr Color DimColor = Color::Hex(0x0b0618);
 // Keeps the four blocks of the dim around the frame, and the message on the other half of the screen.
 class TutoSpotlight : public Component {
 public:
+    // A control out of sight in a list is scrolled to first: the player may have scrolled it away.
     void Follow(Finder finder) {
         finder_ = std::move(finder);
+        const Object* target = finder_ ? finder_() : nullptr;
+        if (const Control* control = target ? target->Find<Control>() : nullptr) ScrollIntoView(*control);
         OnFrame();
     }
 
