@@ -21,8 +21,11 @@ constexpr float DimAlpha = 192.f / 255;
 constexpr float ClearAlpha = 0.02f;
 constexpr float FadeSeconds = 0.1f;
 
+// The attendance and the offline reward pay as they close, so they wait for the tutorial to end.
 bool StaysOverTutorials(const Object& popup) {
-    return popup.name.starts_with("Pan_Attendance") || popup.name.starts_with("Pan_OfflineReward") ||
+    const InGameUiMgr& frame = Frame();
+    return &popup == frame.Pan_PopAttendance || &popup == frame.Pan_PopOfflineReward ||
+           popup.name.starts_with("Pan_Attendance") || popup.name.starts_with("Pan_OfflineReward") ||
            popup.name == "Pan_Tuto";
 }
 
