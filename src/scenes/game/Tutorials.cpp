@@ -30,6 +30,7 @@ using Finder = std::function<Object*()>;
 
 constexpr float BeyondScreen = 3000;
 constexpr float GoneSeconds = 0.3f;
+constexpr float LowestFingerFromBelow = 0.12f;  // of the screen's height
 constexpr Color DimColor = Color::Hex(0x0b0618);
 
 // Keeps the four blocks of the dim around the frame, and the message on the other half of the screen.
@@ -43,7 +44,7 @@ public:
         OnFrame();
     }
 
-    Object *frame = nullptr, *bubble = nullptr;
+    Object *frame = nullptr, *finger = nullptr, *bubble = nullptr;
     std::vector<Object*> blocks;  // above, below, left, right
 
 private:
@@ -64,6 +65,13 @@ private:
         Lay(2, {low.x, hole.y}, {hole.x, hole.Max().y});
         Lay(3, {hole.Max().x, hole.y}, {high.x, hole.Max().y});
         PlaceBubble(screen, hole.Center().y);
+        PointFinger(hole.y < screen.y + screen.height * LowestFingerFromBelow);
+    }
+
+    // From below, unless the frame sits so low that the hand would leave the screen.
+    void PointFinger(bool fromAbove) {
+        finger->place = fromAbove ? Top(0, 0).At(0, -10) : Bottom(0, 0).At(0, 10);
+        finger->rotation = fromAbove ? 180 : 0;
     }
 
     void Lay(int block, Vec2 min, Vec2 max) {
@@ -226,7 +234,8 @@ Look BuildLook(Ctr_Tuto& tuto, InGameUiMgr& ui) {
     }
     Object& frame = kit::Group(*look.root, "Frame", Center(100, 100));
     kit::Highlight(frame, "Rim")->SetActive(true);
-    kit::Finger(frame, "Finger", Bottom(0, 0).At(0, 10))->SetActive(true);
+    spotlight.finger = kit::Finger(frame, "Finger", Bottom(0, 0).At(0, 10));
+    spotlight.finger->SetActive(true);
     spotlight.frame = &frame;
 
     Object& bubble = kit::Panel(*look.root, "Bubble", Center(920, 230));
