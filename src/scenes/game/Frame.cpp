@@ -4,6 +4,7 @@
 #include "battle/InGameUiMgr.h"
 #include "scenes/game/Dialogs.h"
 #include "scenes/game/FrameParts.h"
+#include "scenes/game/ProgressScreens.h"
 #include "scenes/game/Settings.h"
 #include "scenes/kit/Kit.h"
 #include "shell/camera/SafetyAreaRoot.h"
@@ -48,6 +49,8 @@ void BuildFrame(Object& root, InGameMgr& battle) {
     BuildPopups(popups, ui);
     ui.BlessCtr = &BuildBlessPopup(*ui.TR_RootPopup);
     BuildMenuScreens(ui);
+    // Its scripts frame controls of the menus and their popups.
+    ui.TutoCtr = &BuildTutorials(*ui.TR_RootPopup, ui);
     MarkSideButtons(sideButtons, ui);
     BuildToasts(popups, ui);
     // Its log reads over the popups; its version plate, which opens it, keeps under them.
