@@ -62,6 +62,7 @@ Object& MakeTouchMark(Object& parent) {
 }  // namespace
 
 void BuildPopups(Object& area, InGameUiMgr& ui) {
+    Object& versionLayer = kit::Group(area, "VersionPlate");
     Object& root = kit::Group(area, "TR_RootPopup");
     ui.TR_RootPopup = &root;
     ui.MissionCtr = &BuildMissionWindow(root);
@@ -75,8 +76,8 @@ void BuildPopups(Object& area, InGameUiMgr& ui) {
     BuildHelp(root, ui);
     // The tutorial's hands and texts are built into it.
     ui.TutoCtr = &kit::Hidden(kit::Group(root, "Pan_Tuto"))->Add<Ctr_Tuto>();
-    // Above the popups, so that its log can be read over them.
-    BuildOperatorPanel(area, ui, BottomRight(200, 36).At(-24, FrameBands::BattleFloor + 112));
+    // Above the popups, so that its log can be read over them; its version plate stays under them.
+    BuildOperatorPanel(area, ui, BottomRight(200, 36).At(-24, FrameBands::BattleFloor + 112), &versionLayer);
 }
 
 // The power-save and resume screens stay children of the canvas itself, so that nothing under them is drawn.
