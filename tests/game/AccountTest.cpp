@@ -89,7 +89,6 @@ TEST(Account, TwoInstallsShareOneAccountAndTheOneLeftBehindIsWiped) {
     EXPECT_EQ(Preferences().GetInt(prefs::Login), 1);
     second.Close();
 
-    first.expectsErrors = true;  // the quit of a wiped install
     // Its start checks whose the account is, before the game scene.
     first.Relaunch();
     ASSERT_TRUE(first.WaitFor("BtnClicked(true)", 20));
