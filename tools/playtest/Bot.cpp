@@ -16,19 +16,20 @@ constexpr int MostRowsTried = 60;
 
 class Bot {
 public:
-    explicit Bot(Driver& game) : game_(game) {}
+    Bot(Driver& game, const BotStyle& style) : game_(game), style_(style) {}
 
     void Play(double seconds) {
         const double end = game_.SecondsPlayed() + seconds;
         for (int turn = 0; game_.IsRunning() && game_.SecondsPlayed() < end; ++turn) {
             if (InGame()) PlayTurn(turn);
             if (game_.IsRunning()) game_.Wait(TurnSeconds);
+            if (style_.goOn && !style_.goOn(Report())) return;
         }
     }
 
     BotReport Report() const {
         const bool loaded = AppDataMgr::InstanceOrNull() && AppData().LoadComplete;
-        return {loaded ? Player().Max_Stage.Number() : 0, taps_};
+        return {loaded ? Player().Max_Stage.Number() : 0, taps_, bossRetries_};
     }
 
 private:
@@ -45,10 +46,10 @@ private:
 
     // Upgrades every other turn; the rest in turn.
     void DoChore(int turn) {
-        if (turn % 2 == 0) return Upgrade();
+        if (turn % 2 == 0) return style_.spends ? Upgrade() : void();
         switch (turn / 2 % 7) {
             case 0: return ClaimQuest();
-            case 1: return Summon();
+            case 1: return style_.spends ? Summon() : void();
             case 2: return Equip();
             case 3: return Bless();
             case 4: return ClaimMissions();
@@ -65,6 +66,7 @@ private:
     bool Tap(std::string_view control, std::optional<int> index = {}) {
         if (!game_.IsRunning() || !game_.TryTap(control, index)) return false;
         ++taps_;
+        if (control == "BtnClick_BossStart") ++bossRetries_;
         return true;
     }
 
@@ -78,7 +80,7 @@ private:
 
     // What a tap may bring about: an ad to sit through, a question to agree to, a notice to dismiss, a wait.
     void Settle() {
-        for (int i = 0; i < 30 && game_.IsRunning(); ++i) {
+        for (int i = 0; i < 30 && game_.IsRunning() && InGame(); ++i) {
             if (IsLive("Ad_Close")) {
                 game_.WaitFor("Ad_Close", AdSeconds);
                 Tap("Ad_Close");
@@ -96,6 +98,9 @@ private:
         const bool open =
             ui.Pan_PopAttendance->IsActive() || ui.Pan_PopOfflineReward->IsActive() || ui.Obj_PanHelp->IsActive();
         if (!open) return false;
+        // The offline reward's close button appears after the one that doubles it for an ad.
+        const bool offline = ui.Pan_PopOfflineReward->IsActive() && game_.WaitFor("BtnClick_Close", 2);
+        if (offline && Tap("BtnClick_Get2X")) return true;
         if (ui.Obj_PanHelp->IsActive()) game_.WaitFor("BtnClick_Close", 1);
         return Tap("BtnClick_Close");
     }
@@ -169,7 +174,7 @@ private:
     }
 
     void PlayFast() {
-        if (!Frame().IsFastPlay() && Tap("BtnClick_PlayFastAD")) Settle();
+        if (InGame() && !Frame().IsFastPlay() && Tap("BtnClick_PlayFastAD")) Settle();
     }
 
     void ClaimMissions() {
@@ -194,13 +199,15 @@ private:
     }
 
     Driver& game_;
+    const BotStyle& style_;
     int taps_ = 0;
+    int bossRetries_ = 0;
 };
 
 }  // namespace
 
-BotReport PlayBot(Driver& game, double minutes) {
-    Bot bot(game);
+BotReport PlayBot(Driver& game, double minutes, const BotStyle& style) {
+    Bot bot(game, style);
     bot.Play(minutes * 60);
     return bot.Report();
 }

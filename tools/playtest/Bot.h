@@ -3,12 +3,22 @@
 // again. It reads the screen only to choose what to tap, as a player looks before pressing.
 #pragma once
 
+#include <functional>
+
 class Driver;
 
 struct BotReport {
     int bestStage = 0;
     int taps = 0;
+    int bossRetries = 0;  // Each one follows a lost boss fight.
+};
+
+struct BotStyle {
+    // A player who buys nothing at all raises no stat and summons nothing beyond what the tutorials make it do.
+    bool spends = true;
+    // Asked after every turn with the report so far; answering false ends the play early.
+    std::function<bool(const BotReport&)> goOn;
 };
 
 // Plays for that many minutes of game time, in as little real time as the machine allows.
-BotReport PlayBot(Driver& game, double minutes);
+BotReport PlayBot(Driver& game, double minutes, const BotStyle& style = {});

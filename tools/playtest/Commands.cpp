@@ -6,6 +6,7 @@
 
 #include "playtest/Bot.h"
 #include "playtest/Driver.h"
+#include "playtest/Pacing.h"
 #include "playtest/Shortcuts.h"
 
 namespace {
@@ -105,9 +106,25 @@ void Enter(Call call) {
 }
 
 void RunBot(Call call) {
-    const BotReport report = ::PlayBot(call.game, call.args.Number());
+    const double minutes = call.args.Number();
+    BotStyle style;
+    if (!call.args.AtEnd()) {
+        if (call.args.Word() != "miser") throw DriverError("the bot knows no other style than miser");
+        style.spends = false;
+    }
+    const BotReport report = ::PlayBot(call.game, minutes, style);
     call.answer.Set("stage", report.bestStage);
     call.answer.Set("taps", report.taps);
+    call.answer.Set("boss_retries", report.bossRetries);
+}
+
+void Pace(Call call) {
+    PacingPlan plan;
+    plan.days = call.args.Number();
+    if (!call.args.AtEnd()) plan.hoursADay = call.args.Number();
+    if (!call.args.AtEnd()) plan.untilStage = Cut<int>(call.args.Number());
+    if (plan.hoursADay <= 0 || plan.hoursADay > 24) throw DriverError("a day has 24 hours");
+    Merge(call.answer, PlayPacing(call.game, plan).ToJson());
 }
 
 const std::map<std::string, void (*)(Call)> Commands = {
@@ -127,6 +144,7 @@ const std::map<std::string, void (*)(Call)> Commands = {
     {"shot", [](Call call) { call.answer.Set("draw_calls", call.game.Screenshot(call.args.Rest())); }},
     {"enter", Enter},
     {"bot", RunBot},
+    {"pace", Pace},
     {"relaunch", [](Call call) { call.game.Relaunch(call.args.AtEnd() ? 0 : call.args.Number()); }},
 };
 
