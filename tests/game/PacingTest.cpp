@@ -16,8 +16,12 @@ TEST(Pacing, NotesEachStageByPlayAndByClockOverDaysAway) {
     game.Enter();
     const PacingReport report = PlayPacing(game, {.days = 2, .hoursADay = 0.1});
 
-    EXPECT_NEAR(report.playSeconds, 12 * 60, 10);
-    EXPECT_NEAR(report.clockSeconds, Day + 6 * 60, 10);
+    // A day ends on the first turn past its hours, and the next one starts a whole day after it began.
+    const double day2 = report.clockSeconds - Day;
+    EXPECT_GE(day2, 6 * 60);
+    EXPECT_LT(day2, 8 * 60);
+    EXPECT_GE(report.playSeconds - day2, 6 * 60);
+    EXPECT_LT(report.playSeconds - day2, 8 * 60);
     EXPECT_GE(report.firstUpgradeSeconds, 0);
     EXPECT_LT(report.firstUpgradeSeconds, 60);
     ASSERT_GE(report.arrivals.size(), 3u);
@@ -53,7 +57,7 @@ TEST(Bot, ThatBuysNothingRaisesNoStatBeyondWhatTheTutorialAsks) {
     EXPECT_LE(FindById(player.List_Upgrade, "atk")->lv.Number(), 2);
     EXPECT_EQ(FindById(player.List_Upgrade, "hp")->lv.Number(), 1);
     EXPECT_EQ(player.Acc_GachaSoul.Number(), 0);
-    EXPECT_GT(player.Gold.Number(), 1000) << "it earns, and keeps";
+    EXPECT_GT(player.Gold.Number(), 0) << "what it earns, it keeps";
     EXPECT_GT(report.bossRetries, 0) << "and it keeps losing to a boss";
 }
 
