@@ -13,6 +13,8 @@ namespace {
 constexpr double TurnSeconds = 2;
 constexpr double AdSeconds = 45;
 constexpr int MostRowsTried = 60;
+constexpr double RetryGrowth = 1.05;
+constexpr double RetrySeconds = 180;
 
 class Bot {
 public:
@@ -41,7 +43,19 @@ private:
         CloseWindows();
         DoChore(turn);
         Settle();
-        Tap("BtnClick_BossStart");
+        RetryBoss();
+    }
+
+    // After a lost boss fight the bot farms the waves until it has grown, or a while has passed, as a player would
+    // rather than lose the same fight again at once.
+    void RetryBoss() {
+        if (!IsLive("BtnClick_BossStart")) return;
+        const double now = game_.SecondsPlayed();
+        const int64_t power = AppData().GetNowBattlePower();
+        if (!lostBoss_) lostBoss_ = {power, now};
+        const bool grown = static_cast<double>(power) >= static_cast<double>(lostBoss_->power) * RetryGrowth;
+        if (!grown && now < lostBoss_->seconds + RetrySeconds) return;
+        if (Tap("BtnClick_BossStart")) lostBoss_.reset();
     }
 
     // Upgrades every other turn; the rest in turn.
@@ -202,6 +216,11 @@ private:
     const BotStyle& style_;
     int taps_ = 0;
     int bossRetries_ = 0;
+    struct Loss {
+        int64_t power;
+        double seconds;
+    };
+    std::optional<Loss> lostBoss_;
 };
 
 }  // namespace
