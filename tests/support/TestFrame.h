@@ -1,0 +1,60 @@
+// The game scene as the game loads it, over a TestPlayer's loaded player: the battle's world and the whole in-game
+// frame with every screen, held before the first stage so that nothing fights until a test starts the battle. The
+// player has done the tutorials and taken today's attendance, so that nothing opens by itself.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "battle/InGameMgr.h"
+#include "battle/InGameUiMgr.h"
+#include "shell/localization/LocalizedManager.h"
+#include "support/TestPlayer.h"
+
+class Control;
+
+class TestFrame {
+public:
+    explicit TestFrame(Language language = Language::Korean, DeviceKind kind = DeviceKind::Desktop);
+
+    static InGameMgr& battle() { return Battle(); }
+    static InGameUiMgr& ui() { return Frame(); }
+
+    // Loads the scene afresh in that language over the same player, as entering the game again would.
+    void Reload(Language language);
+    // Lets the held battle set up its stage and fight.
+    void StartBattle();
+
+    // Taps the first live control of the name that a press would reach, through the pointer, and lets two frames
+    // pass; throws when none can be tapped. `within` keeps to the controls below it.
+    void Tap(std::string_view name, const Object* within = nullptr);
+    void Tap(const Control& control);
+    // Of a button's object.
+    void Tap(Object& button);
+    bool Offers(std::string_view name) const;
+    // Empty while none shows.
+    std::string Toast() const;
+    std::string Alert() const;
+    // Takes the toast off the screen, so that the next one shows anew.
+    void ClearToast();
+    // Answers the store's purchase sheet, and lets the answer reach the game.
+    void Pay(bool buy = true);
+    // Icons of the pool that are flying or have flown.
+    static int Flying(const Object* pool);
+
+    // Draws the screen into `name`.png, in the folder that TOVRIN_GALLERY names or else in the data folder.
+    void Picture(const std::string& name);
+    // Every live label fits, and shows no Korean unless that is the language. `where` names the screen in failures.
+    static void ExpectReadable(std::string_view where);
+
+    TestPlayer install;
+    TestEngine& game = install.services.game;
+
+private:
+    void Load();
+};
+
+// With the codes that pictures' names carry.
+inline constexpr std::pair<Language, const char*> EveryLanguage[] = {
+    {Language::Korean, "ko"}, {Language::English, "en"}, {Language::Japanese, "ja"}};
