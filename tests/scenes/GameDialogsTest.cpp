@@ -4,21 +4,13 @@
 
 #include <functional>
 
-#include <cstdlib>
-
 #include "battle/Ctr_Bless.h"
-#include "battle/InGameMgr.h"
-#include "battle/InGameUiMgr.h"
 #include "engine/core/Prefs.h"
-#include "engine/draw/Graphics.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Inspect.h"
+#include "engine/ui/ScrollView.h"
 #include "playerdata/AppDefines.h"
-#include "scenes/game/Dialogs.h"
-#include "scenes/kit/Kit.h"
 #include "shell/Ctr_Dialog.h"
-#include "shell/localization/LocalizeUIText.h"
-#include "shell/localization/LocalizedManager.h"
 #include "support/TestFrame.h"
 #include "tables/TableDataMgr.h"
 
