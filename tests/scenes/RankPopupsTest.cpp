@@ -40,7 +40,7 @@ protected:
     }
     // Enters the game again, so that the popups start over with empty lists.
     void Reload(Language language = Language::Korean) {
-        frame.Reload(language);
+        frame.Enter(language);
         FindPopups();
     }
 

@@ -33,10 +33,10 @@ Control* FirstTappable(std::string_view name, const Object* within) {
 TestFrame::TestFrame(Language language, DeviceKind kind) : install(kind) {
     SkipIntroductions(Player());
     RegisterGameScene(game.engine);
-    Reload(language);
+    Enter(language);
 }
 
-void TestFrame::Reload(Language language) {
+void TestFrame::Enter(Language language) {
     LocalizedManager::Instance().ChangeGameLanguage(language);
     game.engine.LoadScene(AppDefines::constSceneName::Game);
     game.RunFrames();
@@ -67,20 +67,29 @@ void TestFrame::Tap(Object& button) {
     Tap(button.Get<Button>());
 }
 
+void TestFrame::Press(const Control& control) {
+    ScrollIntoView(control);
+    Pointer::Get().QueuePress(CenterOf(control));
+    game.RunFrames();
+}
+
+void TestFrame::Release(const Control& control) {
+    Pointer::Get().QueueRelease(CenterOf(control));
+    game.RunFrames();
+}
+
 bool TestFrame::Offers(std::string_view name) const {
     return FirstTappable(name, nullptr) != nullptr;
 }
 
-std::string TestFrame::Toast() const {
-    return ui().Pan_Toast->IsActive() ? ui().lbl_toast->Text() : "";
+std::string TestFrame::Toast() {
+    if (!ui().Pan_Toast->IsActive()) return "";
+    ui().Pan_Toast->SetActive(false);
+    return ui().lbl_toast->Text();
 }
 
 std::string TestFrame::Alert() const {
     return ui().DialogCtr->Obj_PanAlert->IsLive() ? ui().DialogCtr->lbl_alert->Text() : "";
-}
-
-void TestFrame::ClearToast() {
-    ui().Pan_Toast->SetActive(false);
 }
 
 void TestFrame::Pay(bool buy) {

@@ -21,8 +21,8 @@ public:
     static InGameMgr& battle() { return Battle(); }
     static InGameUiMgr& ui() { return Frame(); }
 
-    // Loads the scene afresh in that language over the same player, as entering the game again would.
-    void Reload(Language language);
+    // Loads the scene afresh in that language, over the player as it is now, as entering the game again would.
+    void Enter(Language language = Language::Korean);
     // Lets the held battle set up its stage and fight.
     void StartBattle();
 
@@ -32,12 +32,14 @@ public:
     void Tap(const Control& control);
     // Of a button's object.
     void Tap(Object& button);
+    // Through the pointer, each followed by a frame.
+    void Press(const Control& control);
+    void Release(const Control& control);
     bool Offers(std::string_view name) const;
-    // Empty while none shows.
-    std::string Toast() const;
+    // Empty while none shows. A toast that is read is taken off the screen, so that the next one shows at once
+    // rather than after a blink.
+    std::string Toast();
     std::string Alert() const;
-    // Takes the toast off the screen, so that the next one shows anew.
-    void ClearToast();
     // Answers the store's purchase sheet, and lets the answer reach the game.
     void Pay(bool buy = true);
     // Icons of the pool that are flying or have flown.
@@ -50,9 +52,6 @@ public:
 
     TestPlayer install;
     TestEngine& game = install.services.game;
-
-private:
-    void Load();
 };
 
 // With the codes that pictures' names carry.
