@@ -104,9 +104,9 @@ int TestFrame::Flying(const Object* pool) {
     return static_cast<int>(std::ranges::count_if(pool->Children(), &Object::IsActive));
 }
 
-void TestFrame::Picture(const std::string& name) {
+int TestFrame::Picture(const std::string& name) {
     const char* folder = std::getenv("TOVRIN_GALLERY");
-    SaveScreenshot((folder ? std::filesystem::path(folder) : game.dataDir.Path()) / (name + ".png"));
+    return SaveScreenshot((folder ? std::filesystem::path(folder) : game.dataDir.Path()) / (name + ".png"));
 }
 
 void TestFrame::ExpectReadable(std::string_view where) {

@@ -45,8 +45,9 @@ public:
     // Icons of the pool that are flying or have flown.
     static int Flying(const Object* pool);
 
-    // Draws the screen into `name`.png, in the folder that TOVRIN_GALLERY names or else in the data folder.
-    void Picture(const std::string& name);
+    // Draws the screen into `name`.png, in the folder that TOVRIN_GALLERY names or else in the data folder, and
+    // answers the number of draw calls.
+    int Picture(const std::string& name);
     // Every live label fits, and shows no Korean unless that is the language. `where` names the screen in failures.
     static void ExpectReadable(std::string_view where);
 
