@@ -18,9 +18,7 @@ using AppDefines::Crypt_Int;
 
 class UpgradeMenus : public ::testing::Test {
 protected:
-    UpgradeMenus() { Enter(); }
-
-    void Enter(Language language = Language::Korean) {
+    void Enter(Language language) {
         frame.Enter(language);
         skills = Frame().MenuSkillCtr;
         souls = Frame().MenuMobCtr;
@@ -49,8 +47,8 @@ protected:
 
     TestFrame frame;
     TestEngine& game = frame.game;
-    Ctr_SkillMenu* skills = nullptr;
-    Ctr_MonsterMenu* souls = nullptr;
+    Ctr_SkillMenu* skills = Frame().MenuSkillCtr;
+    Ctr_MonsterMenu* souls = Frame().MenuMobCtr;
 };
 
 const TableData_Skill& SkillAt(int idx) {
