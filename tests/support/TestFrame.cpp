@@ -17,6 +17,9 @@
 
 namespace {
 
+// The language's own name, which its button shows whatever the language.
+constexpr std::string_view KoreanName = "한국어";
+
 // The battle's first step, which the scene schedules a moment after it starts.
 constexpr std::string_view StageStart = "StartGame_Invoke";
 
@@ -30,8 +33,11 @@ Control* FirstTappable(std::string_view name, const Object* within) {
 
 }  // namespace
 
-TestFrame::TestFrame(Language language, DeviceKind kind) : install(kind) {
+TestFrame::TestFrame(Language language, DeviceKind kind, const std::function<void(PlayerData&)>& prepare)
+    : install(kind) {
     SkipIntroductions(Player());
+    Player().LastDungeonKey = UtcNow().DateText();  // today's keys handed out
+    if (prepare) prepare(Player());
     RegisterGameScene(game.engine);
     Enter(language);
 }
@@ -48,6 +54,14 @@ void TestFrame::StartBattle() {
     Mage().SetPlayerStaff();
     Mage().SetPlayerRobe();
     battle().InitGame(false);
+}
+
+bool TestFrame::RunUntil(const std::function<bool()>& done, float seconds) {
+    for (float waited = 0; !done(); waited += TestEngine::FrameSeconds) {
+        if (waited >= seconds) return false;
+        game.RunFrames();
+    }
+    return true;
 }
 
 void TestFrame::Tap(std::string_view name, const Object* within) {
@@ -78,8 +92,8 @@ void TestFrame::Release(const Control& control) {
     game.RunFrames();
 }
 
-bool TestFrame::Offers(std::string_view name) const {
-    return FirstTappable(name, nullptr) != nullptr;
+bool TestFrame::Offers(std::string_view name, const Object* within) const {
+    return FirstTappable(name, within) != nullptr;
 }
 
 std::string TestFrame::Toast() {
@@ -112,6 +126,7 @@ int TestFrame::Picture(const std::string& name) {
 void TestFrame::ExpectReadable(std::string_view where) {
     const bool korean = LocalizedManager::Instance().CurrentLanguage() == Language::Korean;
     for (Label* label : LiveLabels()) {
+        if (label->Text() == KoreanName) continue;
         EXPECT_TRUE(label->Fits()) << where << ": " << label->Owner().name << " cannot hold \"" << label->Text() << '"';
         EXPECT_TRUE(korean || !HasKorean(label->Text()))
             << where << ": " << label->Owner().name << ": " << label->Text();

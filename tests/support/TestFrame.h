@@ -1,8 +1,10 @@
 // The game scene as the game loads it, over a TestPlayer's loaded player: the battle's world and the whole in-game
 // frame with every screen, held before the first stage so that nothing fights until a test starts the battle. The
-// player has done the tutorials and taken today's attendance, so that nothing opens by itself.
+// player has done the tutorials, taken today's attendance and been given today's dungeon keys, so that nothing opens or
+// changes by itself.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -16,7 +18,9 @@ class Control;
 
 class TestFrame {
 public:
-    explicit TestFrame(Language language = Language::Korean, DeviceKind kind = DeviceKind::Desktop);
+    // `prepare` changes the loaded player before the scene sees it.
+    explicit TestFrame(Language language = Language::Korean, DeviceKind kind = DeviceKind::Desktop,
+                       const std::function<void(PlayerData&)>& prepare = {});
 
     static InGameMgr& battle() { return Battle(); }
     static InGameUiMgr& ui() { return Frame(); }
@@ -25,6 +29,9 @@ public:
     void Enter(Language language = Language::Korean);
     // Lets the held battle set up its stage and fight.
     void StartBattle();
+
+    // Runs frames until `done` answers true, for up to that many seconds, and answers whether it did.
+    bool RunUntil(const std::function<bool()>& done, float seconds);
 
     // Taps the first live control of the name that a press would reach, through the pointer, and lets two frames
     // pass; throws when none can be tapped. `within` keeps to the controls below it.
@@ -35,7 +42,7 @@ public:
     // Through the pointer, each followed by a frame.
     void Press(const Control& control);
     void Release(const Control& control);
-    bool Offers(std::string_view name) const;
+    bool Offers(std::string_view name, const Object* within = nullptr) const;
     // Empty while none shows. A toast that is read is taken off the screen, so that the next one shows at once
     // rather than after a blink.
     std::string Toast();
@@ -48,7 +55,8 @@ public:
     // Draws the screen into `name`.png, in the folder that TOVRIN_GALLERY names or else in the data folder, and
     // answers the number of draw calls.
     int Picture(const std::string& name);
-    // Every live label fits, and shows no Korean unless that is the language. `where` names the screen in failures.
+    // Every live label fits, and shows no Korean unless that is the language or the label names it. `where` names the
+    // screen in failures.
     static void ExpectReadable(std::string_view where);
 
     TestPlayer install;
