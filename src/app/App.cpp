@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/core/Files.h"
+#include "engine/core/FolderLock.h"
 #include "platform/local/LocalPlatform.h"
 #include "scenes/Scenes.h"
 #include "scenes/ServiceSheets.h"
@@ -24,6 +25,7 @@ Device& DescribedDevice(const AppOptions& options) {
 
 App::App(const AppOptions& options) : options_(options) {
     std::filesystem::create_directories(options.dataDir);
+    dataLock_ = std::make_unique<FolderLock>(options.dataDir);
     platform_ = std::make_unique<LocalPlatform>(
         LocalContext{DescribedDevice(options), *options.faults, options.dataDir, options.CloudDir()});
     engine_ = std::make_unique<Engine>(

@@ -9,6 +9,8 @@
 
 class LocalPlatform;
 
+class FolderLock;
+
 class App {
 public:
     explicit App(const AppOptions& options);
@@ -24,6 +26,7 @@ public:
 
 private:
     const AppOptions options_;
+    std::unique_ptr<FolderLock> dataLock_;     // Taken first and let go last.
     std::unique_ptr<LocalPlatform> platform_;  // Outlives the engine, whose objects use it to the last.
     std::unique_ptr<Engine> engine_;
     bool paused_ = false;

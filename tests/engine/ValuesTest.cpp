@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Files.h"
+#include "engine/core/FolderLock.h"
 #include "engine/core/Prefs.h"
 #include "support/TestEngine.h"
 
@@ -42,6 +43,16 @@ TEST(Files, AFailedWriteKeepsTheOldFile) {
     EXPECT_FALSE(WriteFileAtomically(dir / "new/save", "lost"));
     EXPECT_EQ(ReadFile(dir / "new/save"), "old");
     EXPECT_TRUE(WriteFileAtomically(dir / "new/save", "new"));
+}
+
+TEST(FolderLock, OneHolderAtATimeAndFreeOnceLetGo) {
+    const TempDir dir;
+    {
+        const FolderLock first(dir.Path());
+        EXPECT_THROW(FolderLock second(dir.Path()), std::runtime_error);
+    }
+    EXPECT_NO_THROW(FolderLock again(dir.Path()));
+    EXPECT_THROW(FolderLock missing(dir.Path() / "no" / "such" / "folder"), std::runtime_error);
 }
 
 TEST(Prefs, LastAcrossRunsAndSurviveADamagedFile) {

@@ -386,8 +386,8 @@ protected:
         const auto read =
             Ask<Answer<std::string>>([&](auto reply) { helper().CloudDBRoot.Child("rank").Child(board).Read(reply); });
         std::vector<int> values;
-        for (const auto& [uid, entry] : Json::Parse(read.value).value_or(Json::EmptyObject()).Members())
-            values.push_back(entry["val"].Int());
+        const Json entries = Json::Parse(read.value).value_or(Json::EmptyObject());
+        for (const auto& [uid, entry] : entries.Members()) values.push_back(entry["val"].Int());
         std::ranges::sort(values);
         return values;
     }

@@ -5,10 +5,10 @@
 #include "battle/InGameUiMgr.h"
 #include "scenes/game/FrameParts.h"
 #include "scenes/kit/Kit.h"
+#include "scenes/menus/DungeonMenu.h"
 #include "scenes/menus/ShopMenu.h"
 #include "scenes/menus/StatusMenu.h"
 #include "scenes/menus/UpgradeMenus.h"
-#include "screens/progression/Ctr_DungeonMenu.h"
 #include "screens/upgrade/Ctr_StatusMenu.h"
 
 namespace {
@@ -30,15 +30,6 @@ Object& MenuPanel(Object& area, const MenuLook& look) {
     return kit::Sheet(area, look.name, BottomBand(FrameBands::MenuPanel).At(0, FrameBands::MenuTabs));
 }
 
-// The dungeons' own screen is still to come: until then its panel says what it is.
-void AttachDungeonMenu(InGameUiMgr& ui) {
-    Object& dungeon = *ui.Obj_PanMenus[InGameUiMgr::DungeonTab];
-    kit::SectionTitle(dungeon, Menus[InGameUiMgr::DungeonTab].title, TopBand(60, 20).At(0, -18));
-    ui.MenuDunCtr = &dungeon.Add<Ctr_DungeonMenu>();
-    ui.MenuDunCtr->Obj_LockBoss = &kit::Group(dungeon, "Obj_LockBoss");
-    ui.MenuDunCtr->Obj_LockBtnArtifact = &kit::Group(dungeon, "Obj_LockBtnArtifact");
-}
-
 void BuildTabs(Object& area, InGameUiMgr& ui) {
     Object& bar = kit::Sheet(area, "MenuTabs", BottomBand(FrameBands::MenuTabs), theme::Night);
     Object& row = kit::EvenRow(bar, "Tabs", Fill(), 0);
@@ -58,6 +49,8 @@ void BuildTabs(Object& area, InGameUiMgr& ui) {
 void BuildMenus(Object& area, InGameUiMgr& ui) {
     for (const MenuLook& look : Menus) ui.Obj_PanMenus.push_back(&MenuPanel(area, look));
     BuildTabs(area, ui);
+    // Filled with the dungeon menu: while a dungeon runs, its overlay covers the menus and the tabs.
+    kit::Group(area, "DungeonGame", BottomBand(FrameBands::MenuTabs + FrameBands::MenuPanel));
 }
 
 void BuildMenuScreens(InGameUiMgr& ui) {
@@ -68,6 +61,7 @@ void BuildMenuScreens(InGameUiMgr& ui) {
     ui.MenuUpgradeCtr->Obj_NotiMenuStat = kit::Dot(tab(InGameUiMgr::StatusTab), "Obj_NotiMenuStat");
     ui.MenuSkillCtr = &BuildSkillMenu(panel(InGameUiMgr::SkillTab), popups, tab(InGameUiMgr::SkillTab));
     ui.MenuMobCtr = &BuildSoulMenu(panel(InGameUiMgr::SoulTab), popups, tab(InGameUiMgr::SoulTab));
-    AttachDungeonMenu(ui);
+    ui.MenuDunCtr = &BuildDungeonMenu(panel(InGameUiMgr::DungeonTab), popups);
+    BuildDungeonOverlay(*ui.MenuDunCtr, *panel(InGameUiMgr::DungeonTab).Parent()->FindChild("DungeonGame"));
     ui.MenuShopCtr = &BuildShopMenu(panel(InGameUiMgr::ShopTab), popups);
 }
