@@ -7,9 +7,8 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/ScrollView.h"
 #include "playerdata/AppUtil.h"
-#include "scenes/game/RankPopups.h"
+#include "screens/progression/Ctr_DungeonMenu.h"
 #include "screens/progression/Ctr_PopRank.h"
-#include "shell/localization/LocalizeUIText.h"
 #include "shell/widgets/TabButton.h"
 #include "support/TestFrame.h"
 #include "tables/TableDataMgr.h"
@@ -31,12 +30,10 @@ protected:
         services.platform.accounts.SetOperator(settings.Operator_Mail, settings.Operator_Password);
     }
 
-    // The devil-king ranking belongs to the dungeon menu, which is still to come: until then it stands in the frame's
-    // popup root, as it will.
+    // The devil-king ranking is the dungeon menu's.
     void FindPopups() {
         rank = &Frame().Obj_PopRank->Get<Ctr_PopRank>();
-        devil = &BuildDevilKingRankPopup(*Frame().TR_RootPopup);
-        LocalizeLabelsBelow(devil->Owner());
+        devil = &Frame().MenuDunCtr->Obj_PanPopRankDevilKing->Get<Ctr_PopRankDevilKing>();
     }
     // Enters the game again, so that the popups start over with empty lists.
     void Reload(Language language = Language::Korean) {
