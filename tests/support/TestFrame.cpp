@@ -126,9 +126,8 @@ int TestFrame::Picture(const std::string& name) {
 void TestFrame::ExpectReadable(std::string_view where) {
     const bool korean = LocalizedManager::Instance().CurrentLanguage() == Language::Korean;
     for (Label* label : LiveLabels()) {
-        if (label->Text() == KoreanName) continue;
         EXPECT_TRUE(label->Fits()) << where << ": " << label->Owner().name << " cannot hold \"" << label->Text() << '"';
-        EXPECT_TRUE(korean || !HasKorean(label->Text()))
+        EXPECT_TRUE(korean || label->Text() == KoreanName || !HasKorean(label->Text()))
             << where << ": " << label->Owner().name << ": " << label->Text();
     }
 }

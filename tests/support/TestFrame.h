@@ -49,7 +49,7 @@ public:
     std::string Alert() const;
     // Answers the store's purchase sheet, and lets the answer reach the game.
     void Pay(bool buy = true);
-    // Icons of the pool that are flying or have flown.
+    // Icons of the pool that are flying: they hide once they land.
     static int Flying(const Object* pool);
 
     // Draws the screen into `name`.png, in the folder that TOVRIN_GALLERY names or else in the data folder, and
