@@ -160,7 +160,7 @@ private:
     void Survive(const Hit& hit);
     bool ExchangeMPForHP(const Hit& hit);
     void Report(const Hit& hit, int64_t realDmg);
-    void FlashRed();
+    void FlashStruck();
     void Bump();
 
     bool isPlayer_ = false;

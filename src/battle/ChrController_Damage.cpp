@@ -19,6 +19,9 @@ struct ChrController::Hit {
 namespace {
 
 constexpr float StruckDepth = -0.5f;
+// A blow warms the fighter's colours for a blink; a full red would blot out its face and clothes.
+constexpr Color StruckTint{1, 0.62f, 0.58f};
+constexpr float StruckHold = 0.06f, StruckFade = 0.12f;
 
 bool Evades(float percent) {
     return percent > 0 && RandomFloat(0, 100) < percent;
@@ -113,7 +116,7 @@ bool ChrController::ResolveOnPlayer(Hit& hit) {
 
 void ChrController::ApplyDamage(const Hit& hit) {
     Owner().z = StruckDepth;
-    FlashRed();
+    FlashStruck();
     const bool isDevilKing =
         Battle().NowGameMode == GameMode::DungeonDelvilKing && Owner().name.starts_with(InGameMgr::DevilKingId);
     if (isDevilKing) return TallyOnDevilKing(hit);
@@ -169,10 +172,10 @@ void ChrController::Report(const Hit& hit, int64_t realDmg) {
     Frame().ShowDamage(hit.critical, hit.dmg, realDmg, Left_HP_Rate(), hit.anchor, *this);
 }
 
-void ChrController::FlashRed() {
+void ChrController::FlashStruck() {
     tween::Kill(*AniPlayer);
-    AniPlayer->color = Color::Red;
-    tween::Tint(*AniPlayer, Color::White, 0.1f).After(0.2f);
+    AniPlayer->color = StruckTint;
+    tween::Tint(*AniPlayer, Color::White, StruckFade).After(StruckHold);
 }
 
 void ChrController::Bump() {

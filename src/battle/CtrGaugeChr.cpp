@@ -56,9 +56,18 @@ void CtrGaugeChr::SetInfo(float leftPer) {
     const bool empty = leftPer <= 0;
     tween::Kill(*img_gauge);
     img_gaugeFront->fill = empty ? 0 : leftPer;
-    tween::Fill(*img_gauge, img_gaugeFront->fill, empty ? 0.2f : 0.3f).After(empty ? 0 : 0.1f);
+    Tween& trail = tween::Fill(*img_gauge, img_gaugeFront->fill, empty ? 0.2f : 0.3f).After(empty ? 0 : 0.1f);
     lbl_leftHp->SetText(AmountText(empty ? 0 : NowHPMP()));
-    if (!isPlayer) Owner().MoveToFront();
+    if (isPlayer) return;
+    Owner().MoveToFront();
+    // A fallen enemy lies down at once; its bar would hang on in the air where its head was.
+    if (empty) trail.OnComplete([this] { ReleaseIfFallen(); });
+}
+
+void CtrGaugeChr::ReleaseIfFallen() {
+    if (NowChr && !NowChr->IsDead()) return;
+    NowChr = nullptr;
+    SetActive(false);
 }
 
 void CtrGaugeChr::SetCure(float leftPer) {

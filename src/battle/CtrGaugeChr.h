@@ -1,5 +1,5 @@
 // An HP or MP bar: a front fill that jumps to the value and a trailing one that follows it. The mage's two stay in the
-// frame; an enemy's hangs over its fighter and frees itself when that leaves the field.
+// frame; an enemy's hangs over its fighter and frees itself when that falls or leaves the field.
 #pragma once
 
 #include "battle/ChrController.h"
@@ -34,6 +34,7 @@ private:
     void InitView();
     void ShowValue(bool withLabel);
     void Follow();
+    void ReleaseIfFallen();
 
     float nowAddY = 0;
 };

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/core/Files.h"
+#include "pack/Pack.h"
 #include "pack/tables/Design.h"
 #include "pack/texts/Translations.h"
 #include "support/TempDir.h"
@@ -66,4 +67,38 @@ TEST(PackTexts, FindsWhatIsMissingOrMistranslated) {
                                                  HasSubstr("code.cpp:3: content/locale has no row for \"날 \"것\"\""),
                                                  HasSubstr("table.tsv:2")));
     EXPECT_THAT(translations.duplicates, ElementsAre(HasSubstr("a.tsv:5")));
+}
+
+// A copy of the real content, less one file or one sound, must be refused by name.
+TEST(PackContent, RefusesAMonsterOrSkillWithoutArtAndABattleWithoutWhatItNames) {
+    const Design design = LoadDesign(TOVRIN_SOURCE_DIR "/content/tables");
+    const struct {
+        const char *missing, *problem;
+        bool ofFighters;
+    } cases[]{
+        {"characters/frog.json", "mob.tsv:11: there is no characters/frog.json", false},
+        {"art/icons/skill/heal.svg", "there is no art/icons/skill/heal.svg", false},
+        {"effects/stun.json", "the battle needs the effect \"stun\"", true},
+        {"effects/soul_spray_7.json", "soul_spray_7", true},
+    };
+    for (const auto& [missing, problem, ofFighters] : cases) {
+        const TempDir project;
+        for (const char* folder : {"characters", "art/icons", "backgrounds", "effects", "attacks", "sounds"}) {
+            std::filesystem::create_directories(project / "content" / folder);
+            std::filesystem::copy(std::filesystem::path(TOVRIN_SOURCE_DIR "/content") / folder,
+                                  project / "content" / folder, std::filesystem::copy_options::recursive);
+        }
+        const auto check = [&] {
+            if (ofFighters) return PackFighters({project.Path(), {}, project / "assets"});
+            CheckArt(design, project / "content");
+        };
+        EXPECT_NO_THROW(check()) << missing;
+        std::filesystem::remove(project / "content" / missing);
+        try {
+            check();
+            ADD_FAILURE() << missing << " was not missed";
+        } catch (const std::exception& error) {
+            EXPECT_THAT(error.what(), HasSubstr(problem));
+        }
+    }
 }

@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Inspect.h"
 #include "engine/ui/ScrollView.h"
+#include "playerdata/AppDataMgr.h"
 #include "playerdata/AppDefines.h"
 #include "shell/Ctr_Dialog.h"
 #include "support/TestFrame.h"
@@ -85,6 +86,12 @@ TEST_F(GameDialogs, OnceTheVeilIsUpNeitherLettingGoNorClosingStopsTheDeletion) {
     HoldUntilTheVeil();
     EXPECT_EQ(dialog->lbl_alert->Text(), Localize("계정 삭제가 완료되었습니다.\n게임을 종료합니다."));
     EXPECT_TRUE(dialog->Obj_PanAlert->IsActive());
+    EXPECT_FALSE(std::filesystem::exists(install.SavePath()));
+
+    // The game goes on until the alert is answered; nothing that saves in that while writes the file again.
+    game.RunSeconds(3);
+    AppData().SavePlayerData_NoLog();
+    game.engine.SetPaused(true);
     EXPECT_FALSE(std::filesystem::exists(install.SavePath()));
 }
 

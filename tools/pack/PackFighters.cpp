@@ -10,6 +10,23 @@ using Names = std::set<std::string>;
 
 const Names BodyPoints{"myHead", "myBody", "myFeet", "targetHead", "targetBody", "targetFeet"};
 
+// The battle asks for these by name and shows or plays nothing when one is missing, so their absence is a fault here.
+const Names BattleSounds{"portal",      "soul_shoot", "soul_thunder", "soul_spray", "skill_cast", "shout",
+                         "stage_clear", "mage_down",  "time_over",    "coin",       "reward"};
+
+Names BattleEffects() {
+    Names names{"portal", "portal_spawn", "level_up", "revive",    "stun", "robe_5",     "robe_6",
+                "robe_7", "iceguard",     "bufint",   "managuard", "heal", "timereduce", "soul_body"};
+    for (const char* kind : {"soul_shoot", "soul_thunder", "soul_spray"})
+        for (int grade = 1; grade <= 7; ++grade) names.insert(fmt::format("{}_{}", kind, grade));
+    return names;
+}
+
+void CheckAllThere(const fs::path& folder, const Names& wanted, const Names& known, std::string_view kind) {
+    for (const std::string& name : wanted)
+        if (!known.contains(name)) throw PackError(folder, fmt::format("the battle needs the {} \"{}\"", kind, name));
+}
+
 Names FileNames(const fs::path& folder) {
     Names names;
     for (const fs::path& file : ListSources(folder, ".json")) names.insert(file.stem());
@@ -47,6 +64,8 @@ void PackFighters(const PackPaths& paths) {
     const Names effects = FileNames(paths.Content() / "effects");
     const Names sounds = SoundNames(paths.Content() / "sounds");
     const Names attackNames = FileNames(paths.Content() / "attacks");
+    CheckAllThere(paths.Content() / "effects", BattleEffects(), effects, "effect");
+    CheckAllThere(paths.Content() / "sounds", BattleSounds, sounds, "sound");
 
     Json attacks;
     for (const fs::path& file : ListSources(paths.Content() / "attacks", ".json")) {

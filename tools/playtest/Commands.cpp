@@ -4,6 +4,7 @@
 #include <map>
 #include <sstream>
 
+#include "playtest/Bot.h"
 #include "playtest/Driver.h"
 #include "playtest/Shortcuts.h"
 
@@ -103,6 +104,12 @@ void Enter(Call call) {
     });
 }
 
+void RunBot(Call call) {
+    const BotReport report = ::PlayBot(call.game, call.args.Number());
+    call.answer.Set("stage", report.bestStage);
+    call.answer.Set("taps", report.taps);
+}
+
 const std::map<std::string, void (*)(Call)> Commands = {
     {"wait", [](Call call) { call.game.Wait(call.args.Number()); }},
     {"until", Until},
@@ -119,6 +126,7 @@ const std::map<std::string, void (*)(Call)> Commands = {
     {"state", [](Call call) { Merge(call.answer, call.game.State()); }},
     {"shot", [](Call call) { call.answer.Set("draw_calls", call.game.Screenshot(call.args.Rest())); }},
     {"enter", Enter},
+    {"bot", RunBot},
     {"relaunch", [](Call call) { call.game.Relaunch(call.args.AtEnd() ? 0 : call.args.Number()); }},
 };
 

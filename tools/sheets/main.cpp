@@ -8,6 +8,7 @@
 #include "engine/anim/Backdrop.h"
 #include "engine/anim/Rig.h"
 #include "engine/core/Files.h"
+#include "engine/data/Json.h"
 #include "engine/draw/Atlas.h"
 #include "engine/draw/SpriteRenderer.h"
 #include "sheets/Sheet.h"
@@ -110,6 +111,43 @@ void AddStrips(Sheet& sheet, const std::string& folder, const std::string& name)
     }
 }
 
+const Json& Fighters() {
+    static const Json fighters = Json::Parse(ReadAsset("fighters.json").value()).value();
+    return fighters;
+}
+
+// One character of each body, or of the bodies asked for, in the states that show its build: walking, attacking,
+// falling.
+void DrawBodies(const Request& request) {
+    std::map<std::string, std::string> firstOfBody;
+    for (const auto& [id, fighter] : Fighters()["fighters"].Members())
+        firstOfBody.try_emplace(fighter["body"].String(), id);
+    std::vector<std::string> strips;
+    for (const auto& [body, id] : firstOfBody) {
+        if (!request.names.empty() && std::ranges::count(request.names, body) == 0) continue;
+        for (const char* state : {"walk", "skill_1", "death"}) strips.push_back(id + ":" + state);
+    }
+    Sheet sheet = request.MakeSheet(ViewOfCharacters(strips, 0.2f), 0.4f, 8);
+    for (const std::string& strip : strips) AddStrips(sheet, "characters", strip);
+    sheet.Save(request.file);
+}
+
+// The effects of attacks, by default the mage's, each in a row: what is cast, what flies and what strikes.
+void DrawAttacks(const Request& request) {
+    std::vector<std::string> names = request.names;
+    if (names.empty())
+        for (const Json& attack : Fighters()["fighters"]["mage"]["attacks"].Items()) names.push_back(attack.String());
+    Sheet sheet = request.MakeSheet({-450, -150, 450, 1000}, 0.2f, 8);
+    for (const std::string& name : names) {
+        const Json& attack = Fighters()["attacks"][name];
+        if (attack.IsNull()) throw std::runtime_error("there is no attack " + name);
+        for (const char* section : {"cast", "projectile", "hit"})
+            if (const Json& effect = attack[section]["effect"]; !effect.IsNull())
+                AddStrips(sheet, "effects", effect.String());
+    }
+    sheet.Save(request.file);
+}
+
 void DrawStrips(const Request& request, const std::string& folder) {
     const std::vector<std::string> names = request.NamesOrAllIn(folder);
     Sheet sheet = folder == "effects" ? request.MakeSheet({-400, -250, 800, 850}, 0.3f, 8)
@@ -126,13 +164,17 @@ int main(int argc, char** argv) {
         {"sprites", DrawSprites},
         {"backgrounds", DrawBackgrounds},
         {"moves", [](const Request& request) { DrawStrips(request, "characters"); }},
+        {"bodies", DrawBodies},
+        {"attacks", DrawAttacks},
         {"effects", [](const Request& request) { DrawStrips(request, "effects"); }}};
 
     Request request;
     CLI::App line("Draws contact sheets and frame strips of the packed art.");
     line.add_option("kind", request.kind)->required()->check(CLI::IsMember(kinds));
     line.add_option("file", request.file, "The PNG to write")->required();
-    line.add_option("names", request.names, "Default: all. Sprites go by prefix; moves and effects take name[:state]");
+    line.add_option(
+        "names", request.names,
+        "Default: all. Sprites go by prefix; moves and effects take name[:state]; bodies and attacks take their names");
     line.add_option("--view", request.view, "What a cell shows, in art units: left bottom right top")->expected(4);
     line.add_option("--zoom", request.zoom, "Pixels to the unit");
     line.add_option("--columns", request.columns, "Cells in a row, which is the frames in a strip");

@@ -4,6 +4,8 @@
 #include "battle/InGameUiMgr.h"
 #include "scenes/game/Dialogs.h"
 #include "scenes/game/FrameParts.h"
+#include "scenes/game/ProgressScreens.h"
+#include "scenes/game/Settings.h"
 #include "scenes/kit/Kit.h"
 #include "shell/camera/SafetyAreaRoot.h"
 
@@ -47,7 +49,12 @@ void BuildFrame(Object& root, InGameMgr& battle) {
     BuildPopups(popups, ui);
     ui.BlessCtr = &BuildBlessPopup(*ui.TR_RootPopup);
     BuildMenuScreens(ui);
+    // Its scripts frame controls of the menus and their popups.
+    ui.TutoCtr = &BuildTutorials(*ui.TR_RootPopup, ui);
     MarkSideButtons(sideButtons, ui);
+    BuildToasts(popups, ui);
+    // Its log reads over the popups; its version plate, which opens it, keeps under them.
+    BuildOperatorPanel(popups, ui, BottomRight(200, 36).At(-24, FrameBands::BattleFloor + 112), &hud);
     BuildCovers(canvas, ui, battle);
     ui.DialogCtr = &BuildGameDialog(canvas);
 }

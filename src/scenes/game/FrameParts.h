@@ -32,8 +32,10 @@ void BuildSkillBar(Object& safeArea, InGameUiMgr& ui);
 // The five menu panels and the tabs under them, and later, once the popup root stands, the screens in the panels.
 void BuildMenus(Object& safeArea, InGameUiMgr& ui);
 void BuildMenuScreens(InGameUiMgr& ui);
-// Toasts, the boss warning and the result banners, which hide themselves.
+// The game mode's banner, the boss warning and the result banners, which hide themselves.
 void BuildNotices(Object& safeArea, InGameUiMgr& ui);
+// The toast, which hides itself too. Built over the popups, since many a toast answers a tap in one.
+void BuildToasts(Object& safeArea, InGameUiMgr& ui);
 // Drops and fly-in icons, which cross the whole frame to their counters.
 void BuildRewardPools(Object& canvas, InGameUiMgr& ui);
 // The popup root with every popup of the frame, and the screens that cover it all.

@@ -38,8 +38,16 @@ kit::ButtonParts SideButton(Object& column, std::string_view sprite, std::string
     return kit::SideButton(column, "Side", Center(SideButtonSize, SideButtonSize), sprite, caption);
 }
 
+// The caption hangs below the button's plate; over the lock cover it still says what the locked button is for.
+Object* SideLock(const kit::ButtonParts& button, std::string name) {
+    Object* cover = kit::LockCover(button, std::move(name)).object;
+    button.label->Owner().MoveToFront();
+    return cover;
+}
+
+// From the top down, so that a column whose last button is still hidden keeps level with the other.
 Object& SideColumn(Object& area, std::string name, const Placement& place) {
-    return kit::Column(area, std::move(name), place, SideGap, Align::Center);
+    return kit::Column(area, std::move(name), place, SideGap);
 }
 
 }  // namespace
@@ -69,18 +77,18 @@ SideButtonParts BuildSideButtons(Object& area, InGameUiMgr& ui) {
     Object& left = SideColumn(area, "Side_Left", TopLeft(120, height).At(20, -BelowTopBar));
     const auto mission =
         SideButton(left, "icons/menu/mission", "미션").OnClick("BtnClick_Mission", [&ui] { ui.BtnClick_Mission(); });
-    ui.Obj_LockMission = kit::Hidden(kit::LockCover(mission, "Obj_LockMission"));
+    ui.Obj_LockMission = kit::Hidden(SideLock(mission, "Obj_LockMission"));
     const auto book =
         SideButton(left, "icons/menu/book", "도감").OnClick("BtnClick_Book", [&ui] { ui.BookCtr->SetActive(true); });
     const auto rank =
         SideButton(left, "icons/menu/rank", "랭킹").OnClick("BtnClick_Rank", [&ui] { ui.BtnClick_Rank(); });
-    ui.Obj_LockRank = kit::LockCover(rank, "Obj_LockRank").object;
+    ui.Obj_LockRank = SideLock(rank, "Obj_LockRank");
 
     Object& right = SideColumn(area, "Side_Right", TopRight(120, height).At(-20, -BelowTopBar));
     const auto bless =
         SideButton(right, "icons/menu/bless", "축복").OnClick("BtnClick_Bless", [&ui] { ui.BtnClick_Bless(); });
     ui.Obj_OnBless = kit::Highlight(bless, "Obj_OnBless", theme::Gain);
-    ui.Obj_LockBless = kit::LockCover(bless, "Obj_LockBless").object;
+    ui.Obj_LockBless = SideLock(bless, "Obj_LockBless");
 
     const auto fast = SideButton(right, "icons/menu/fast", "x1.5").OnClick("BtnClick_PlayFastAD", [&ui] {
         ui.BtnClick_PlayFastAD();
@@ -91,11 +99,12 @@ SideButtonParts BuildSideButtons(Object& area, InGameUiMgr& ui) {
     ui.lbl_fastforward =
         kit::Label(clock, "lbl_fastforward", Fill(8, 0), theme::Caption.Colored(theme::Gold).OneLine());
     ui.Obj_PanOnFastPlay = &running;
-    ui.Obj_LockFastPlay = kit::LockCover(fast, "Obj_LockFastPlay").object;
+    ui.Obj_LockFastPlay = SideLock(fast, "Obj_LockFastPlay");
+    running.MoveToFront();  // While it runs, its clock takes the caption's place.
 
     const auto tower =
         SideButton(right, "icons/menu/tower", "타워").OnClick("BtnClick_Tower", [&ui] { ui.BtnClick_Tower(); });
-    ui.Obj_BtnTowerLock = kit::LockCover(tower, "Obj_BtnTowerLock").object;
+    ui.Obj_BtnTowerLock = SideLock(tower, "Obj_BtnTowerLock");
     return {mission.object, book.object, tower.object};
 }
 

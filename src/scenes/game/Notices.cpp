@@ -19,11 +19,8 @@ Object& Banner(Object& area, std::string name, Color band, float seconds) {
     return kit::Label(banner, std::move(name), Fill(60, 10), theme::Banner.Sized(76).Colored(color).OneLine(), text);
 }
 
-void BuildToasts(Object& area, InGameUiMgr& ui) {
-    Object& toast = kit::Plate(area, "Pan_Toast", Bottom(900, 100).At(0, FrameBands::BattleFloor + 170));
-    ui.lbl_toast = kit::Label(toast, "lbl_toast", Fill(28, 8), theme::Body.Sized(34));
-    ui.Pan_Toast = kit::Hidden(kit::HideAfter(kit::PopIn(toast, 0.9f), 1.8f));
-
+// The banner of the game mode that a fight begins in.
+void BuildModeBanner(Object& area, InGameUiMgr& ui) {
     Object& mode = kit::Picture(area, "Pan_ToastGameMode", TopBand(120).At(0, -BannerFromTop - 150), "ui/band",
                                 theme::Selection.WithAlpha(0.85f))
                        ->Owner();
@@ -54,8 +51,14 @@ void BuildResults(Object& area, InGameUiMgr& ui) {
 
 }  // namespace
 
+void BuildToasts(Object& area, InGameUiMgr& ui) {
+    Object& toast = kit::Plate(area, "Pan_Toast", Bottom(900, 100).At(0, FrameBands::BattleFloor + 170));
+    ui.lbl_toast = kit::Label(toast, "lbl_toast", Fill(28, 8), theme::Body.Sized(34));
+    ui.Pan_Toast = kit::Hidden(kit::HideAfter(kit::PopIn(toast, 0.9f), 1.8f));
+}
+
 void BuildNotices(Object& area, InGameUiMgr& ui) {
-    BuildToasts(area, ui);
+    BuildModeBanner(area, ui);
     BuildBossAlert(area, ui);
     BuildResults(area, ui);
 }

@@ -12,7 +12,6 @@
 #include "screens/progression/Ctr_Attendance.h"
 #include "screens/progression/Ctr_OfflineReward.h"
 #include "screens/progression/Ctr_PopRank.h"
-#include "screens/progression/Ctr_Tuto.h"
 #include "services/Ctr_PowerSaveMode.h"
 #include "services/Ctr_ResumeLoad.h"
 #include "services/Ctr_Setting.h"
@@ -27,15 +26,6 @@ void BuildTowerGuide(Object& root, InGameUiMgr& ui) {
     kit::Icon(popup.body, "icons/menu/tower", Top(150, 150).At(0, -10));
     ui.lbl_unloclTowerGuide = kit::Label(popup.body, "lbl_unloclTowerGuide", BottomBand(150, 20), theme::Heading);
     ui.Obj_PanPopTowerGuide = popup.object;
-}
-
-void BuildHelp(Object& root, InGameUiMgr& ui) {
-    const auto popup = kit::Popup(root, "Obj_PanHelp", {900, 640}, "도움말");
-    popup.OnClose("BtnClick_Close");
-    kit::Icon(popup.body, "icons/menu/upgrade", Top(130, 130).At(0, -10));
-    kit::Text(popup.body, "보스가 너무 강하다면 마법사를 강화하고\n스킬과 정수를 모아 다시 도전하세요.",
-              BottomBand(220, 20), theme::Body);
-    ui.Obj_PanHelp = popup.object;
 }
 
 Object& Spinner(Object& parent, const Placement& place) {
@@ -72,11 +62,7 @@ void BuildPopups(Object& area, InGameUiMgr& ui) {
     ui.Pan_PopAttendance = &BuildAttendance(root).Owner();
     ui.Pan_PopOfflineReward = &BuildOfflineReward(root).Owner();
     BuildTowerGuide(root, ui);
-    BuildHelp(root, ui);
-    // The tutorial's hands and texts are built into it.
-    ui.TutoCtr = &kit::Hidden(kit::Group(root, "Pan_Tuto"))->Add<Ctr_Tuto>();
-    // Above the popups, so that its log can be read over them.
-    BuildOperatorPanel(area, ui, BottomRight(200, 36).At(-24, FrameBands::BattleFloor + 112));
+    BuildGuide(root, ui);
 }
 
 // The power-save and resume screens stay children of the canvas itself, so that nothing under them is drawn.

@@ -144,11 +144,11 @@ Ctr_Setting& BuildSettingsPopup(Object& popups) {
     return setting;
 }
 
-Ctr_DevPopup& BuildOperatorPanel(Object& area, InGameUiMgr& ui, const Placement& plate) {
+Ctr_DevPopup& BuildOperatorPanel(Object& area, InGameUiMgr& ui, const Placement& plate, Object* plateArea) {
     // Shown once wired, since the panel begins to listen to the log as soon as it is live.
     Object& root = *kit::Hidden(kit::Group(area, "Pan_Dev"));
     auto& panel = root.Add<Ctr_DevPopup>();
-    Object& spot = kit::Plate(root, "Obj_PanDev", plate);
+    Object& spot = kit::Plate(plateArea ? *plateArea : root, "Obj_PanDev", plate);
     kit::Label(spot, "lbl_ver", Fill(12, 2), theme::Small.Sized(24).Left().OneLine(), VersionText());
     kit::OnHold(
         spot, "OnPointDown", [&panel] { panel.OnPointDown(); }, [] {});

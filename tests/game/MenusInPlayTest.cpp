@@ -1,0 +1,288 @@
+// The upgrade menus, the shop's summons, the quest bar, the missions and passes and the book, played through the
+// real frame as a player would, and what each of them gave still there after a restart.
+#include <gmock/gmock.h>
+
+#include <numeric>
+
+#include "battle/Ctr_BtnSkill.h"
+#include "battle/InGameMgr.h"
+#include "battle/InGameUiMgr.h"
+#include "battle/MobSoulCtr.h"
+#include "platform/Device.h"
+#include "playerdata/AppDataMgr.h"
+#include "screens/progression/Ctr_Quest.h"
+#include "support/TestGame.h"
+#include "tables/TableDataMgr.h"
+
+namespace {
+
+constexpr int Stage = 300;
+
+// The tables are loaded afresh at each launch: what a test keeps across a restart is a copy.
+
+int64_t Gems() {
+    return Player().Gem.Number();
+}
+
+int UpgradeLevel(std::string_view id) {
+    return FindById(Player().List_Upgrade, id)->lv.Number();
+}
+
+int64_t SoulCopies() {
+    return std::accumulate(Player().List_Mob.begin(), Player().List_Mob.end(), int64_t{0},
+                           [](int64_t sum, const auto& soul) { return sum + soul.have_acc.Number(); });
+}
+
+void ClearSlots(std::vector<std::string>& slots) {
+    for (std::string& slot : slots) slot.clear();
+}
+
+// Closes the app, starts it again and walks back into the game.
+void Restart(TestGame& game) {
+    game.Relaunch();
+    game.Enter();
+}
+
+class MenusInPlay : public testing::Test {
+protected:
+    TestGame game;
+};
+
+TEST_F(MenusInPlay, AHeldUpgradeBuysGrowingBatchesThatLastAcrossARestart) {
+    game.EnterAt(Stage, [](PlayerData& player) { player.Gold.Number(int64_t{1} << 60); });
+    const int before = UpgradeLevel("atk");
+    const int64_t gold = Player().Gold.Number();
+
+    game.Hold("BtnClick", 3);
+    const int after = UpgradeLevel("atk");
+    EXPECT_GT(after - before, 60) << "more than a level a step once the hold has gone on";
+    EXPECT_LT(Player().Gold.Number(), gold);
+    EXPECT_EQ(game.TextOf("lbl_lv"), "Lv." + std::to_string(after));
+    game.Wait(1);
+    EXPECT_EQ(UpgradeLevel("atk"), after) << "the release ends the hold";
+
+    Restart(game);
+    EXPECT_EQ(UpgradeLevel("atk"), after);
+    EXPECT_EQ(game.TextOf("lbl_lv"), "Lv." + std::to_string(after));
+}
+
+TEST_F(MenusInPlay, ASummonOfTenShowsItsResultAndGrantsTenCopies) {
+    game.EnterAt(Stage);
+    const int64_t gems = Gems(), copies = SoulCopies();
+    const int summons = Player().Acc_GachaSoul.Number();
+    game.Tap("OnClickMenuTab(4)");
+    game.Tap("BtnClick_SoulGacha10");
+
+    ASSERT_TRUE(game.WaitFor("BtnClick_Close", 10)) << "the reveal ends";
+    EXPECT_TRUE(game.ShowsText("Summon complete!"));
+    EXPECT_EQ(Gems(), gems - 10 * Common().gacha_pay_jewel);
+    EXPECT_EQ(SoulCopies(), copies + 10);
+    game.Tap("BtnClick_Close");
+    EXPECT_FALSE(game.CanTap("BtnClick_Close"));
+    EXPECT_EQ(game.TextOf("lbl_GachaSoulCnt"), "10/60");
+
+    Restart(game);
+    EXPECT_EQ(Player().Acc_GachaSoul.Number(), summons + 10);
+    EXPECT_EQ(SoulCopies(), copies + 10);
+    game.Tap("OnClickMenuTab(4)");
+    EXPECT_EQ(game.TextOf("lbl_GachaSoulCnt"), "10/60");
+}
+
+TEST_F(MenusInPlay, ASkillAndASoulEquippedFromTheirMenusFightInTheBattle) {
+    game.EnterAt(Stage, [](PlayerData& player) {
+        ClearSlots(player.List_Slot_Skill);
+        ClearSlots(player.List_Slot_Soul);
+    });
+    const std::string skill = Tables().TD_Skill().front()._id;
+    const std::string soul = Tables().TD_Mob().front()._id;
+
+    game.Tap("OnClickMenuTab(1)");
+    game.Tap("BtnClick", 0);
+    game.Tap("BtnClick_Equip");
+    EXPECT_EQ(Player().List_Slot_Skill.front(), skill) << "into the first open slot";
+    const Ctr_BtnSkill& button = *Frame().List_SkillSlot.front();
+    ASSERT_NE(button.NowSkillData(), nullptr);
+    EXPECT_EQ(button.NowSkillData()->_id, skill);
+    EXPECT_TRUE(game.WaitUntil([&] { return Frame().FindCooltime(skill) != nullptr; }, 20)) << "the mage casts it";
+
+    game.Tap("OnClickMenuTab(2)");
+    game.Tap("BtnClick", 0);
+    game.Tap("BtnClick_Equip");
+    EXPECT_EQ(Player().List_Slot_Soul.front(), soul);
+    const MobSoulCtr& companion = *Battle().MobSoulList.front();
+    ASSERT_NE(companion.NowSoulMob(), nullptr);
+    EXPECT_EQ(companion.NowSoulMob()->_id, soul);
+    const auto attacks = [&] {
+        return companion.TR_ShootRoot->IsActive() || companion.Obj_AtkThunderRoot->IsActive() ||
+               companion.Obj_AtkSprayRoot->IsActive();
+    };
+    EXPECT_TRUE(game.WaitUntil(attacks, 20)) << "the soul attacks";
+
+    Restart(game);
+    game.Wait(2);  // The souls come out of the portal with the mage.
+    EXPECT_EQ(Player().List_Slot_Skill.front(), skill);
+    EXPECT_EQ(Player().List_Slot_Soul.front(), soul);
+    const auto* kept = Frame().List_SkillSlot.front()->NowSkillData();
+    EXPECT_EQ(kept ? kept->_id : "", skill);
+    const auto* back = Battle().MobSoulList.front()->NowSoulMob();
+    EXPECT_EQ(back ? back->_id : "", soul);
+}
+
+TEST_F(MenusInPlay, AFinishedQuestPaysItsGemsAndTheNextOneFollows) {
+    game.EnterAt(Stage);
+    const TableData_Quest first = Tables().TD_Quest().at(0);
+    const TableData_Quest second = Tables().TD_Quest().at(1);
+    ASSERT_EQ(Player().MainQuest.id, first._id);
+    const std::string text = game.TextOf("lbl_Quest").value_or("");
+    const int64_t gems = Gems();
+
+    game.Tap("BtnClick_GetReward");
+    EXPECT_EQ(Gems(), gems + first.reward_cnt);
+    EXPECT_EQ(Player().MainQuest.id, second._id);
+    EXPECT_NE(game.TextOf("lbl_Quest"), text);
+
+    Restart(game);
+    EXPECT_EQ(Player().MainQuest.id, second._id);
+    EXPECT_EQ(Gems(), gems + first.reward_cnt);
+}
+
+const TableData_Mission& DailyRow(std::string_view type) {
+    const auto& rows = Tables().TD_Mission();
+    return *std::ranges::find_if(rows, [&](const auto& row) { return row.kind == "day" && row.type == type; });
+}
+
+TEST_F(MenusInPlay, UpgradesCountTowardTheDailyMissionWhichIsClaimedOnce) {
+    game.EnterAt(Stage, [](PlayerData& player) { player.Gold.Number(int64_t{1} << 60); });
+    const TableData_Mission row = DailyRow("upgrade");
+    game.Hold("BtnClick", 0.35 + 0.05 * row.goal + 0.5);
+    const int64_t gems = Gems();
+
+    game.Tap("BtnClick_Mission");
+    game.Tap("OnClickTab_Day");
+    game.Tap("BtnClick_GetReward");
+    ASSERT_EQ(row.reward_type, "jewel");
+    EXPECT_EQ(Gems(), gems + row.reward_cnt);
+    const auto record = [&] { return FindById(Player().Mission_Day, row._id); };
+    ASSERT_NE(record(), nullptr);
+    EXPECT_TRUE(record()->getReward);
+    EXPECT_FALSE(game.CanTap("BtnClick_GetReward")) << "nothing else is claimable";
+
+    Restart(game);
+    ASSERT_NE(record(), nullptr);
+    EXPECT_TRUE(record()->getReward);
+    game.Tap("BtnClick_Mission");
+    game.Tap("OnClickTab_Day");
+    EXPECT_FALSE(game.CanTap("BtnClick_GetReward")) << "a claimed mission stays claimed";
+    EXPECT_EQ(Gems(), gems + row.reward_cnt);
+}
+
+TEST_F(MenusInPlay, BothTracksOfAPassRowAreClaimedAndTheRowIsDone) {
+    game.EnterAt(Stage);
+    const auto& rows = Tables().TD_Mission();
+    const TableData_Mission row = *std::ranges::find(rows, "pass_stage", &TableData_Mission::kind);
+    const int64_t gems = Gems();
+
+    game.Tap("BtnClick_Mission");
+    game.Tap("OnClickTab_Stage");
+    game.Tap("BtnClick_GetReward");
+    ASSERT_EQ(row.reward_type, "jewel");
+    EXPECT_EQ(Gems(), gems + row.reward_cnt);
+    game.Tap("BtnClick_GetRewardAd");
+    game.Wait(1);
+    game.TryTap("BtnClick_Close");  // What the ad track summons is shown first.
+    EXPECT_THAT(Player().List_ClearMissionPass, testing::Contains(row._id));
+    EXPECT_EQ(FindById(Player().Mission_Pass, row._id), nullptr);
+
+    Restart(game);
+    EXPECT_THAT(Player().List_ClearMissionPass, testing::Contains(row._id));
+    EXPECT_EQ(FindById(Player().Mission_Pass, row._id), nullptr);
+}
+
+TEST_F(MenusInPlay, ABookSetIsClaimedALevelAtATime) {
+    game.EnterAt(2400);
+    ASSERT_THAT(Player().Book_Info, testing::IsEmpty()) << "every set stands at its first level";
+    const int64_t gems = Gems();
+    game.Tap("BtnClick_Book");
+    game.Tap("BtnClick_GetReward");
+    const auto levels = [] {
+        std::vector<int> levels;
+        for (const auto& set : Player().Book_Info) levels.push_back(set.progress.Number());
+        return levels;
+    };
+    EXPECT_GT(Gems(), gems);
+    EXPECT_THAT(levels(), testing::ElementsAre(2));
+    const int64_t paid = Gems();
+
+    Restart(game);
+    EXPECT_THAT(levels(), testing::ElementsAre(2));
+    EXPECT_EQ(Gems(), paid);
+}
+
+// Every label of every screen of these menus fits, and none stays Korean in another language.
+class MenusRead : public testing::TestWithParam<SystemLanguage> {};
+
+struct Visit {
+    const char* where;
+    std::vector<std::string> taps;
+};
+
+void ReadAll(TestGame& game, const std::vector<Visit>& visits) {
+    for (const Visit& visit : visits) {
+        for (const std::string& tap : visit.taps) {
+            ASSERT_TRUE(game.WaitFor(tap, 10)) << visit.where << ": " << tap;
+            game.Tap(tap);
+        }
+        game.Wait(0.5);
+        game.ExpectReadable(visit.where);
+    }
+}
+
+TEST_P(MenusRead, ForANewPlayer) {
+    TestGame game({.language = GetParam()});
+    game.Enter();
+    ReadAll(game, {{"the status menu", {}},
+                   {"the toast of a locked tab", {"OnClickTab_Ability"}},
+                   {"the toast of the locked missions", {"BtnClick_Mission"}},
+                   {"the book", {"BtnClick_Book"}},
+                   {"the soul book", {"OnClickTab_Soul"}}});
+}
+
+TEST_P(MenusRead, ForAVeteran) {
+    TestGame game({.language = GetParam()});
+    game.EnterAt(2400);
+    ReadAll(game, {{"the abilities", {"OnClickTab_Ability"}},
+                   {"the artifacts", {"OnClickTab_Artifact"}},
+                   {"the skills", {"OnClickMenuTab(1)"}},
+                   {"a skill", {"BtnClick"}},
+                   {"the slot choice", {"BtnClick_Equip"}},
+                   {"the souls", {"ClosePopup", "OnClickMenuTab(2)"}},
+                   {"a soul", {"BtnClick"}},
+                   {"the shop", {"ClosePopup", "OnClickMenuTab(4)"}},
+                   {"the packages", {"OnClickTab_Package"}},
+                   {"the limited packs", {"OnClickTab_Limited"}},
+                   {"the exchanges", {"OnClickTab_Change"}},
+                   {"the summon rates", {"OnClickTab_Gacha", "BtnClick_GachaRate"}},
+                   {"a summon of thirty", {"BtnClick_Close", "BtnClick_SkillGacha30"}},
+                   {"the missions", {"BtnClick_Close", "BtnClick_Mission", "OnClickTab_Day"}},
+                   {"the stage pass", {"OnClickTab_Stage"}},
+                   {"the battle pass", {"OnClickTab_Battle"}},
+                   {"the second stage pass", {"OnClickTab_Stage2"}},
+                   {"the skill book", {"BtnClick_Close", "BtnClick_Book"}},
+                   {"the soul book", {"OnClickTab_Soul"}}});
+}
+
+TEST_P(MenusRead, EveryQuestFitsTheQuestBar) {
+    TestGame game({.language = GetParam()});
+    game.EnterAt(Stage);
+    for (const TableData_Quest& quest : Tables().TD_Quest()) {
+        Player().MainQuest = {.id = quest._id};
+        Frame().MainQuestCtr->RefreshUI();
+        game.RunFrames();
+        game.ExpectReadable("the quest " + quest._id);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, MenusRead, testing::ValuesIn(AllLanguages),
+                         [](const auto& info) { return std::string(LanguageName(info.param)); });
+
+}  // namespace

@@ -1,0 +1,186 @@
+// The tutorials as a player meets them, also when one starts in a state its script did not expect; the guide after a
+// lost boss; and the bot, which plays a new game by taps alone.
+#include <gmock/gmock.h>
+
+#include "battle/Boosts.h"
+#include "battle/InGameUiMgr.h"
+#include "engine/ui/Inspect.h"
+#include "playerdata/AppDataMgr.h"
+#include "playtest/Bot.h"
+#include "screens/progression/Ctr_Tuto.h"
+#include "support/TestGame.h"
+
+namespace {
+
+using testing::ElementsAre;
+
+bool TutorialShown() {
+    return Frame().TutoCtr->IsActive();
+}
+
+std::vector<std::string> FramedControls(TestGame& game) {
+    std::vector<std::string> framed = game.TappableControls();
+    std::erase(framed, "OnPointDown");  // the touch marks, under everything
+    return framed;
+}
+
+// Taps what the tutorial frames, as a player who does what it says. Answers whether it came to an end.
+bool FollowToTheEnd(TestGame& game) {
+    for (int tap = 0; tap < 40; ++tap) {
+        if (!game.WaitUntil([] { return !TutorialShown() || !LiveControls("BtnClick_TutoNext").empty(); }, 1.5)) {
+            const std::vector<std::string> framed = FramedControls(game);
+            if (framed.empty()) continue;
+            if (framed.front() == "BtnClick") {
+                game.Hold("BtnClick", 0.5);
+            } else {
+                game.Tap(framed.front());
+            }
+            continue;
+        }
+        if (!TutorialShown()) return true;
+        game.Tap("BtnClick_TutoNext");
+    }
+    return !TutorialShown();
+}
+
+TEST(Tutorials, TheFirstFramesTheAttackUpgradeAndGivesTheGameBackOnceItIsRaised) {
+    TestGame game;
+    game.Enter();
+    ASSERT_TRUE(game.WaitUntil(TutorialShown, 60));
+    game.Wait(1);
+    EXPECT_EQ(TimeScale(), 0);
+    EXPECT_THAT(FramedControls(game), ElementsAre("BtnClick"));
+    EXPECT_FALSE(game.CanTap("OnClickMenuTab(1)"));
+
+    game.Hold("BtnClick", 0.5);
+    ASSERT_TRUE(game.WaitUntil([] { return !TutorialShown(); }, 2));
+    EXPECT_EQ(TimeScale(), 1);
+    EXPECT_GT(FindById(Player().List_Upgrade, "atk")->lv.Number(), 1);
+    game.Relaunch();
+    game.Enter();
+    EXPECT_TRUE(AppData().isTutoComplete(1));
+}
+
+struct Surprise {
+    const char* name;
+    int tutorial;
+    int stage;  // 0: a new player
+    std::function<void(TestGame&)> arrange;
+};
+
+void PrintTo(const Surprise& surprise, std::ostream* out) {
+    *out << surprise.name;
+}
+
+class StartingInAnUnexpectedState : public testing::TestWithParam<Surprise> {};
+
+TEST_P(StartingInAnUnexpectedState, StillComesToItsEndAndRestoresTheTimeScale) {
+    const Surprise& surprise = GetParam();
+    TestGame game;
+    if (surprise.stage == 0) {
+        game.Enter([](PlayerData& player) { SkipIntroductions(player); });
+    } else {
+        game.EnterAt(surprise.stage);
+    }
+    std::erase(Player().List_TutoComplete, surprise.tutorial);
+    surprise.arrange(game);
+    Frame().TutoCtr->SetTuto(surprise.tutorial);
+    ASSERT_TRUE(TutorialShown() || AppData().isTutoComplete(surprise.tutorial));
+
+    EXPECT_TRUE(FollowToTheEnd(game));
+    EXPECT_EQ(TimeScale(), Frame().IsFastPlay() ? FastPlayTimeScale : 1);
+    EXPECT_TRUE(AppData().isTutoComplete(surprise.tutorial));
+}
+
+const auto Nothing = [](TestGame&) {};
+
+INSTANTIATE_TEST_SUITE_P(
+    Tutorials, StartingInAnUnexpectedState,
+    testing::Values(Surprise{"UpgradeListScrolledAway", 1, 0,
+                             [](TestGame&) { ScrollIntoView(*LiveControls("BtnClick").back()); }},
+                    Surprise{"GoldAlreadySpent", 1, 0, [](TestGame&) { Player().Gold.Number(0); }},
+                    Surprise{"AnotherStatusTabOpen", 1, 150, [](TestGame& game) { game.Tap("OnClickTab_Ability"); }},
+                    Surprise{"SoulSlotAlreadyFilled", 2, 50, Nothing},
+                    Surprise{"SkillMenuOpenInstead", 2, 50, [](TestGame& game) { game.Tap("OnClickMenuTab(1)"); }},
+                    Surprise{"SecondSkillSlotAlreadyFilled", 3, 50, Nothing},
+                    Surprise{"BossTutorialOnAVeteran", 4, 50, Nothing},
+                    Surprise{"DungeonMenuAlreadyOpen", 5, 50, [](TestGame& game) { game.Tap("OnClickMenuTab(3)"); }},
+                    Surprise{"FastPlayOfAnOldSave", 6, 50, Nothing}, Surprise{"NoSuchTutorial", 99, 50, Nothing}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Tutorials, CloseOtherPopupsButTheComebackOnesAndLeaveTheBackKeyAlone) {
+    TestGame game;
+    game.EnterAt(50);
+    InGameUiMgr& ui = Frame();
+    ui.Pan_PopAttendance->SetActive(true);
+    ui.Obj_PopSetting->SetActive(true);
+    ui.TutoCtr->SetTuto(4);
+    game.RunFrames(2);
+    EXPECT_TRUE(ui.Pan_PopAttendance->IsActive());
+    EXPECT_FALSE(ui.Obj_PopSetting->IsActive());
+    game.Back();
+    EXPECT_TRUE(TutorialShown());
+    EXPECT_TRUE(ui.Pan_PopAttendance->IsActive());
+}
+
+TEST(Tutorials, LeftInTheMiddleGiveTheGameBackAndComeAgainLater) {
+    TestGame game;
+    game.EnterAt(50);
+    std::erase(Player().List_TutoComplete, 4);
+    SetTimeScale(1.5f);
+    Frame().TutoCtr->SetTuto(4);
+    game.RunFrames(2);
+    ASSERT_EQ(TimeScale(), 0);
+    Frame().TutoCtr->SetActive(false);
+    EXPECT_EQ(TimeScale(), 1.5f);
+    EXPECT_FALSE(AppData().isTutoComplete(4));
+}
+
+struct GuideCase {
+    int bestStage;
+    bool showsSkill;
+};
+
+class Guide : public testing::TestWithParam<GuideCase> {};
+
+TEST_P(Guide, RevealsTheHintsThatTheBestStageHasOpenedThenLetsItselfBeClosed) {
+    TestGame game;
+    game.EnterAt(GetParam().bestStage);
+    Object& guide = *Frame().Obj_PanHelp;
+    guide.SetActive(true);
+    game.RunFrames(1);
+    EXPECT_FALSE(game.CanTap("BtnClick_Close"));
+    game.RunFrames(12);
+    EXPECT_TRUE(guide.FindDescendant("Obj_PanUpgrade")->IsActive());
+    EXPECT_EQ(guide.FindDescendant("Obj_PanSkill")->IsActive(), GetParam().showsSkill);
+    if (!GetParam().showsSkill) {
+        EXPECT_FALSE(guide.FindDescendant("Obj_PanSoul")->IsActive());
+    }
+    game.ExpectReadable("guide");
+    game.Tap("BtnClick_Close");
+    EXPECT_FALSE(guide.IsActive());
+}
+
+INSTANTIATE_TEST_SUITE_P(Tutorials, Guide, testing::Values(GuideCase{3, false}, GuideCase{50, true}));
+
+TEST(Bot, PlaysANewGameByTapsAloneAndKeepsWhatItGotAcrossARestart) {
+    TestGame game;
+    game.Enter();
+    const BotReport report = PlayBot(game, 20);
+    EXPECT_GE(report.bestStage, 15);
+
+    game.Relaunch();
+    game.Enter();
+    const PlayerData& player = Player();
+    for (int tutorial : {1, 2, 3, 4, 6}) EXPECT_TRUE(AppData().isTutoComplete(tutorial)) << tutorial;
+    EXPECT_GT(FindById(player.List_Upgrade, "atk")->lv.Number(), 10);
+    EXPECT_GT(player.Acc_GachaSkill.Number(), 0);
+    EXPECT_FALSE(player.List_Slot_Skill.at(1).empty());
+    EXPECT_FALSE(player.List_Slot_Soul.at(0).empty());
+    EXPECT_GT(std::stoi(player.MainQuest.id), 1);
+    EXPECT_TRUE(std::ranges::any_of(player.Mission_Day, [](const QuestInfo& mission) { return mission.getReward; }));
+    EXPECT_FALSE(player.List_ClearMissionPass.empty());
+    EXPECT_TRUE(std::ranges::any_of(player.Book_Info, [](const QuestInfo& set) { return set.progress.Number() > 1; }));
+}
+
+}  // namespace

@@ -1,0 +1,14 @@
+// A sensible player who never pays, playing by taps alone: it follows the tutorials, raises its stats, summons with
+// gems and free ads, equips what it gets, claims what is there to claim, takes the ads on offer and tries the boss
+// again. It reads the screen only to choose what to tap, as a player looks before pressing.
+#pragma once
+
+class Driver;
+
+struct BotReport {
+    int bestStage = 0;
+    int taps = 0;
+};
+
+// Plays for that many minutes of game time, in as little real time as the machine allows.
+BotReport PlayBot(Driver& game, double minutes);
