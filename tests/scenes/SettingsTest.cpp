@@ -76,8 +76,7 @@ protected:
     TestFrame frame;
     TestEngine& game = frame.game;
     Ctr_Setting* setting = &Frame().Obj_PopSetting->Get<Ctr_Setting>();
-    // Beside the version plate that opens it.
-    Ctr_DevPopup* panel = &Frame().Obj_PanDev->Parent()->Get<Ctr_DevPopup>();
+    Ctr_DevPopup* panel = &Frame().Owner().FindDescendant("Pan_Dev")->Get<Ctr_DevPopup>();
 };
 
 TEST_F(Settings, SwitchesShowWhatIsStoredFromTheFirstShowingAndStoreWhatIsTapped) {
