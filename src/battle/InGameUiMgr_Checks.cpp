@@ -12,6 +12,7 @@
 #include "screens/progression/Ctr_Attendance.h"
 #include "screens/progression/Ctr_DungeonMenu.h"
 #include "screens/progression/Ctr_Mission.h"
+#include "screens/progression/Ctr_Tuto.h"
 #include "screens/shop/Ctr_ShopMenu.h"
 #include "screens/upgrade/Ctr_Book.h"
 #include "screens/upgrade/Ctr_MonsterMenu.h"
@@ -175,6 +176,8 @@ void InGameUiMgr::CheckOfflineReward() {
     const bool earned = !left.empty() && Player().Max_Stage.Number() >= Common().unlock_offline_reward &&
                         UtcNow().SecondsSince(DateTime::ParseOrLongAgo(left)) >= Common().offline_reward_able_sec;
     if (!earned) return CheckAttendance();
+    // A tutorial left running would keep the popup from a tap. Hidden unfinished, its trigger offers it again.
+    TutoCtr->SetActive(false);
     Pan_PopOfflineReward->SetActive(true);
 }
 
