@@ -33,7 +33,8 @@ command -v jq >/dev/null || { echo "pacing.sh needs jq" >&2; exit 2; }
 play() {
     local seed=$1 command=$2
     printf '%s\n' enter "$command" |
-        "$build/playtest" --data-dir "$work/$seed-${command%% *}" --seed "$seed" 2>"$work/$seed.log" | tail -n 1
+        "$build/playtest" --data-dir "$work/$seed-${command%% *}" --seed "$seed" 2> >(grep --line-buffered "Pacing:" >&2) |
+        tail -n 1
 }
 
 # The milestones from a pacing report, as "row<TAB>target<TAB>measured<TAB>verdict" lines.

@@ -73,7 +73,10 @@ PacingReport PlayPacing(Driver& game, const PacingPlan& plan) {
     log.Note({}, 0);
     for (int day = 0; day < plan.days && goOn && game.IsRunning(); ++day) {
         const double dayStart = game.SecondsPlayed();
-        PlayBot(game, plan.hoursADay * 60, style);
+        const BotReport bot = PlayBot(game, plan.hoursADay * 60, style);
+        // Long runs take a while: this tells how far one has come.
+        LogInfo("Pacing: day {} ends at stage {} after {:.1f} h of play", day + 1, bot.bestStage,
+                game.SecondsPlayed() / 3600);
         if (day + 1 < plan.days && goOn && game.IsRunning()) game.Away(DaySeconds - (game.SecondsPlayed() - dayStart));
     }
     return log.Finish();
