@@ -44,6 +44,7 @@ public:
 
     // Signed in and online. Otherwise, or when another install has the account, a cloud save never answers.
     bool CanUseCloud() const;
+    // Answers false, and uploads nothing, when the device record cannot be read.
     void SaveDataCloud(Callback callback = {});
     // False when another install has taken the account; true when that cannot be told.
     void CheckDeviceChange(Callback callback = {});
@@ -161,6 +162,8 @@ public:
     bool isTutoComplete(int idx) const;
 
 private:
+    // Whether this install still has the account; empty when the device record cannot be read.
+    void ReadDeviceBinding(std::function<void(std::optional<bool>)> answer);
     void OnFirstRun() override;
     Task LoadData();
     void RestoreAccount();

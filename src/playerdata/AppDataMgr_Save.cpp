@@ -108,8 +108,14 @@ void AppDataMgr::SaveDataCloud(Callback callback) {
     if (saveFile_ == SaveFile::Closed) return;
     Preferences().SetString(prefs::CheckSaveCloudDate, LocalNow().Text());
     if (!CanUseCloud()) return;
-    CheckDeviceChange([this, callback](bool stillOurs) {
+    ReadDeviceBinding([this, callback](std::optional<bool> stillOurs) {
+        // Unread, the record might name another install, whose copy an upload would overwrite.
         if (!stillOurs) {
+            LogWarning("The device record cannot be read, so the cloud copy is left as it is");
+            if (callback) callback(false);
+            return;
+        }
+        if (!*stillOurs) {
             SetTimeScale(0);
             return ShowDeviceConflict();
         }
@@ -125,8 +131,12 @@ void AppDataMgr::CheckDeviceChange(Callback callback) {
         if (callback) callback(stillOurs);
     };
     if (!CanUseCloud()) return answer(true);
+    ReadDeviceBinding([answer](std::optional<bool> stillOurs) { answer(stillOurs.value_or(true)); });
+}
+
+void AppDataMgr::ReadDeviceBinding(std::function<void(std::optional<bool>)> answer) {
     VL_AppHelper::Instance().LoadGameDataCloud(cloud::Device, [this, answer](bool read, const std::string& text) {
-        if (!read) return answer(true);
+        if (!read) return answer(std::nullopt);
         const Json record = Json::Parse(text).value_or(Json());
         if (!record["duid"].IsString()) {
             answer(true);

@@ -11,17 +11,6 @@ namespace {
 
 namespace scene = AppDefines::constSceneName;
 
-// The game scene's own content is not what these tests look at; where it is not built, an empty one stands in.
-void StandInForGameScene(TestGame& game) {
-    Engine& engine = game.GetApp().GetEngine();
-    if (!engine.HasScene(scene::Game)) engine.RegisterScene(scene::Game, [](Object&) {});
-}
-
-void Relaunch(TestGame& game) {
-    game.Relaunch();
-    StandInForGameScene(game);
-}
-
 bool ReachesGame(TestGame& game, double seconds) {
     return game.WaitUntil([&] { return game.Scene() == scene::Game; }, seconds);
 }
@@ -57,7 +46,6 @@ TEST_P(FirstLaunch, AsksForTheAgreementOnceThenEntersTheGame) {
     options.faults->Set(Service::Cloud, launching.cloudFails);
     TestGame game(options);
     game.expectsErrors = !launching.online || launching.cloudFails;
-    StandInForGameScene(game);
 
     ASSERT_TRUE(game.WaitFor("BtnClick_AgreePrivacy", 20));
     game.ExpectReadable("the agreement");
@@ -66,7 +54,7 @@ TEST_P(FirstLaunch, AsksForTheAgreementOnceThenEntersTheGame) {
     game.Tap("BtnClick_AgreePrivacy");
     EXPECT_TRUE(ReachesGame(game, 5));
 
-    Relaunch(game);
+    game.Relaunch();
     game.Wait(2.5);
     EXPECT_EQ(game.Scene(), scene::Logo) << "the title stays up for three seconds";
     EXPECT_TRUE(ReachesGame(game, 10));
@@ -85,13 +73,12 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Update, AnOptionalOneWaitsForItsAnswer) {
     Cloud cloud("{}");
     TestGame game(cloud.Options());
-    StandInForGameScene(game);
     ASSERT_TRUE(game.WaitFor("BtnClick_AgreePrivacy", 20));
     game.Tap("BtnClick_AgreePrivacy");
     ASSERT_TRUE(ReachesGame(game, 5));
 
     cloud.Write(R"({"app_ver": "9.0.0", "app_ver_ios": "9.0.0"})");
-    Relaunch(game);
+    game.Relaunch();
     ASSERT_TRUE(game.WaitFor("BtnClicked(false)", 20));
     game.Wait(5);
     EXPECT_EQ(game.Scene(), scene::Logo);
@@ -104,7 +91,6 @@ TEST(Update, AForcedOneKeepsItsAlertUp) {
     const AppOptions options = cloud.Options();
     const auto& device = static_cast<const RecordingDevice&>(*options.device);
     TestGame game(options);
-    StandInForGameScene(game);
 
     ASSERT_TRUE(game.WaitFor("BtnClicked(true)", 20));
     EXPECT_FALSE(game.CanTap("CancelPopup")) << "an alert cannot be cancelled";

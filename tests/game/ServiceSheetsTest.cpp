@@ -15,14 +15,9 @@ VL_AppHelper& Helper() {
     return VL_AppHelper::Instance();
 }
 
-// A game on a phone, in the game scene or an empty one that stands in for it.
+// A game on a phone.
 class Sheets : public testing::Test {
 protected:
-    Sheets() {
-        Engine& engine = game.GetApp().GetEngine();
-        if (!engine.HasScene(scene::Game)) engine.RegisterScene(scene::Game, [](Object&) {});
-    }
-
     void Enter() {
         ASSERT_TRUE(game.WaitFor("BtnClick_AgreePrivacy", 20));
         game.Tap("BtnClick_AgreePrivacy");

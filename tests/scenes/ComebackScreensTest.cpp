@@ -1,26 +1,20 @@
-// The attendance and offline-reward popups and the power-save screen, built from their looks over the shop's test
-// frame, which holds the summons and menus that they call. Set TOVRIN_GALLERY to a folder to keep the pictures.
+// The attendance and offline-reward popups and the power-save screen in the game scene's frame, whose shop summons
+// what attendance pays. Set TOVRIN_GALLERY to a folder to keep the pictures.
 #include <gtest/gtest.h>
-
-#include <cstdlib>
 
 #include "battle/Boosts.h"
 #include "engine/core/Prefs.h"
-#include "engine/draw/Graphics.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Inspect.h"
 #include "engine/ui/Slider.h"
-#include "scenes/game/ComebackScreens.h"
-#include "scenes/kit/Kit.h"
 #include "screens/progression/Ctr_Attendance.h"
-#include "screens/progression/Ctr_DungeonMenu.h"
 #include "screens/progression/Ctr_OfflineReward.h"
+#include "screens/shop/Ctr_GachaResult.h"
+#include "screens/shop/Ctr_ShopMenu.h"
 #include "services/Ctr_PowerSaveMode.h"
 #include "shell/AudioMgr.h"
-#include "shell/localization/LocalizeUIText.h"
 #include "shell/localization/LocalizedData.h"
-#include "support/TestShop.h"
+#include "support/TestFrame.h"
 #include "tables/TableDataMgr.h"
 
 namespace {
@@ -30,32 +24,28 @@ using AppDefines::Crypt_Long;
 
 class ComebackScreens {
 public:
-    explicit ComebackScreens(Language language = Language::Korean) : shop(language) {
-        InGameUiMgr& ui = shop.frame;
-        Object& host = shop.hidden;
-        ui.MenuDunCtr = &host.AddChild("Dungeon").Add<Ctr_DungeonMenu>();
-        for (Object** pool : {&ui.TR_MoveGetGem, &ui.TR_MoveGetKey, &ui.TR_MoveGetRewardGold})
-            *pool = &host.AddChild("Pool");
-        canvas = &Canvas::Create(game.Root(), "Comeback", 1);
-        Object& popups = kit::Group(canvas, "TR_RootPopup");
-        attendance = &BuildAttendance(popups);
-        offline = &BuildOfflineReward(popups);
-        power = &BuildPowerSaveScreen(*canvas);
-        ui.Pan_PopAttendance = &attendance->Owner();
-        ui.Pan_PopOfflineReward = &offline->Owner();
-        ui.Obj_PauseUi = &power->Owner();
-        LocalizeLabelsBelow(*canvas);
+    explicit ComebackScreens(Language language = Language::Korean) : frame(language) {
         Player().Max_Stage.Number(Common().unlock_attendance);
         game.RunFrames(2);
     }
 
-    // The first live control of that name on these screens: the shop's result screens lie below them.
+    // The first live control of that name on these screens: the shop's result screens lie beside them.
     void Tap(std::string_view control) {
-        std::vector<Control*> found = LiveControls(control);
-        std::erase_if(found, [this](const Control* c) { return !c->Owner().IsWithin(*canvas); });
-        ASSERT_FALSE(found.empty()) << control;
-        dynamic_cast<Button&>(*found.front()).OnClick();
-        game.RunFrames(2);
+        for (const Object* screen : {&attendance->Owner(), &offline->Owner(), &power->Owner()}) {
+            if (frame.Offers(control, screen)) return frame.Tap(control, screen);
+        }
+        FAIL() << control;
+    }
+    // A summons day shows what it drew above everything, until the player closes it.
+    void CloseSummons() {
+        const Ctr_ShopMenu& shop = *Frame().MenuShopCtr;
+        for (const Ctr_GachaResult* results :
+             std::initializer_list<const Ctr_GachaResult*>{shop.GachaSoulCtr, shop.GachaSkillCtr}) {
+            if (!results->IsLive()) continue;
+            const Object* screen = &results->Owner();
+            ASSERT_TRUE(frame.RunUntil([&] { return frame.Offers("BtnClick_Close", screen); }, 5));
+            frame.Tap("BtnClick_Close", screen);
+        }
     }
     bool Shows(const Object* object) const { return object->IsLive(); }
     std::vector<bool> Claimable() const {
@@ -69,12 +59,11 @@ public:
         game.now = game.now.PlusSeconds(seconds);
     }
 
-    TestShop shop;
-    TestEngine& game = shop.game;
-    Object* canvas = nullptr;
-    Ctr_Attendance* attendance = nullptr;
-    Ctr_OfflineReward* offline = nullptr;
-    Ctr_PowerSaveMode* power = nullptr;
+    TestFrame frame;
+    TestEngine& game = frame.game;
+    Ctr_Attendance* attendance = &Frame().Pan_PopAttendance->Get<Ctr_Attendance>();
+    Ctr_OfflineReward* offline = &Frame().Pan_PopOfflineReward->Get<Ctr_OfflineReward>();
+    Ctr_PowerSaveMode* power = &Frame().Obj_PauseUi->Get<Ctr_PowerSaveMode>();
 };
 
 std::vector<bool> OnlyDay(int day) {
@@ -94,7 +83,7 @@ TEST(Attendance, EightDaysWrapTheCycleAndEachDayOpensAtUtcMidnightWhateverTheZon
         screens.AtUtc("2026-01-05 09:00:00");
         for (int day = 0; day < 8; ++day) {
             SCOPED_TRACE(day);
-            screens.shop.frame.CheckAttendance();
+            Frame().CheckAttendance();
             ASSERT_TRUE(screens.Shows(screens.attendance->Obj_BtnClose));
             screens.game.RunFrames(2);
             EXPECT_EQ(screens.Claimable(), OnlyDay(day % 7));
@@ -106,10 +95,10 @@ TEST(Attendance, EightDaysWrapTheCycleAndEachDayOpensAtUtcMidnightWhateverTheZon
             EXPECT_EQ(TestPlayer::Saved().Acc_Attendance.Number(), day % 7 + 1);
 
             screens.game.now = screens.game.now.Date().PlusSeconds(24 * 3600 - 1);
-            screens.shop.frame.CheckAttendance();
+            Frame().CheckAttendance();
             EXPECT_FALSE(screens.attendance->IsLive()) << "one second before UTC midnight";
             screens.game.now = screens.game.now.PlusSeconds(2);
-            // Result screens of the summons days are closed by the shop's own tests; here they only lie above.
+            screens.CloseSummons();
         }
     }
 }
@@ -125,7 +114,7 @@ TEST(Attendance, PaysEachKindAndClosesEvenWhileTheGameIsStopped) {
     SetTimeScale(0);
     for (int day = 0; day < 3; ++day) {
         Player().LastAttendance = screens.game.now.PlusSeconds(-24 * 3600).DateText();
-        screens.shop.frame.CheckAttendance();
+        Frame().CheckAttendance();
         screens.game.RunFrames(2);
         screens.attendance->BtnClick_GetReward(day + 1);
         EXPECT_TRUE(screens.attendance->Objs_NotiGetAble.at(day)->IsActive()) << "a later day is not claimable";
@@ -138,8 +127,9 @@ TEST(Attendance, PaysEachKindAndClosesEvenWhileTheGameIsStopped) {
     EXPECT_EQ(Player().Acc_GachaSkill.Number(), skillSummons + Common().list_attendance_cnt[2])
         << "summoned at grade 4";
     EXPECT_EQ(TestPlayer::Saved().LastAttendance, "2026-01-05");
+    screens.CloseSummons();
 
-    screens.shop.frame.CheckAttendance();
+    Frame().CheckAttendance();
     EXPECT_FALSE(screens.attendance->IsLive()) << "claimed today";
     screens.attendance->SetActive(true);
     screens.game.RunFrames(2);
@@ -198,8 +188,8 @@ TEST(OfflineReward, PaysTheCappedMinutesTimesTheKillsOfTheBestStage) {
         screens.offline->BtnClick_Close();
         EXPECT_EQ(Player().Gold.Number(), before + gold) << "paid once";
         EXPECT_TRUE(TestPlayer::Saved().LastPause.empty());
-        screens.game.RunFrames(3);
-        EXPECT_FALSE(screens.offline->IsLive()) << "closes itself after the gold has flown";
+        EXPECT_TRUE(screens.frame.RunUntil([&] { return !screens.offline->IsLive(); }, 2))
+            << "closes itself after the gold has flown";
         screens.attendance->SetActive(false);
         screens.game.now = screens.game.now.PlusSeconds(60);
     }
@@ -210,7 +200,7 @@ TEST(OfflineReward, AnUnreadableStampCountsAsLongAgoAndTheAdDoublesTheGoldOnce) 
     Player().Max_Stage.Number(10);
     Player().Now_Stage.Number(12);
     Player().LastPause = "yesterday-ish";
-    screens.shop.frame.CheckOfflineReward();
+    Frame().CheckOfflineReward();
     ASSERT_TRUE(screens.offline->IsLive());
     screens.game.RunFrames(2);
     const int64_t single = 180 * Common().offline_reward_1min_hunt * Tables().StageRow(12).Gold.Number();
@@ -229,7 +219,7 @@ TEST(OfflineReward, ATurnedBackClockOpensNothing) {
     ComebackScreens screens;
     Player().Max_Stage.Number(10);
     screens.AwayFor(-2 * 3600);
-    screens.shop.frame.CheckOfflineReward();
+    Frame().CheckOfflineReward();
     EXPECT_FALSE(screens.offline->IsLive());
 }
 
@@ -308,19 +298,13 @@ TEST(PowerSave, KeepsFastPlayUntilItEndsAndAStoppedGameStopped) {
 }
 
 TEST(ComebackScreens, FitTheirTextsInEveryLanguage) {
-    const char* folder = std::getenv("TOVRIN_GALLERY");
-    for (const auto& [language, code] :
-         {std::pair{Language::Korean, "ko"}, std::pair{Language::English, "en"}, std::pair{Language::Japanese, "ja"}}) {
+    for (const auto& [language, code] : EveryLanguage) {
         ComebackScreens screens(language);
         screens.game.engine.screen.pixels = {720, 1280};
         const auto expectFits = [&](const std::string& name) {
             screens.game.RunSeconds(1.5f);
-            if (folder) SaveScreenshot(std::filesystem::path(folder) / ("comeback_" + name + "_" + code + ".png"));
-            for (Label* label : LiveLabels()) {
-                EXPECT_TRUE(label->Fits()) << code << " " << name << ": " << label->Text();
-                const bool readable = language == Language::Korean || !HasKorean(label->Text());
-                EXPECT_TRUE(readable) << code << ": " << label->Text();
-            }
+            screens.frame.Picture("comeback_" + name + "_" + code);
+            TestFrame::ExpectReadable(code + (" " + name));
         };
         Player().Acc_Attendance.Number(3);
         Player().LastAttendance = "2026-01-01";

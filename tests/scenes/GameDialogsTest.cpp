@@ -4,42 +4,22 @@
 
 #include <functional>
 
-#include <cstdlib>
-
 #include "battle/Ctr_Bless.h"
-#include "battle/InGameMgr.h"
-#include "battle/InGameUiMgr.h"
 #include "engine/core/Prefs.h"
-#include "engine/draw/Graphics.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Inspect.h"
+#include "engine/ui/ScrollView.h"
 #include "playerdata/AppDataMgr.h"
 #include "playerdata/AppDefines.h"
-#include "scenes/game/Dialogs.h"
-#include "scenes/kit/Kit.h"
 #include "shell/Ctr_Dialog.h"
-#include "shell/localization/LocalizeUIText.h"
-#include "shell/localization/LocalizedManager.h"
-#include "support/TestPlayer.h"
+#include "support/TestFrame.h"
 #include "tables/TableDataMgr.h"
 
 namespace {
 
-// The dialog and the popup on a canvas, beside the parts of the in-game frame that they use.
+// The dialog and the popup in the game scene's frame.
 struct GameDialogs : testing::Test {
-    GameDialogs() { Battle().GameUiMgr = &standIns.Add<InGameUiMgr>(); }
-
-    // In the language of the scene load that builds them.
-    void Build(Language language = Language::Korean) {
-        LocalizedManager::Instance().ChangeGameLanguage(language);
-        Object& canvas = Canvas::Create(game.Root());
-        Frame().Pan_Loading = kit::Hidden(kit::Veil(canvas));
-        bless = &BuildBlessPopup(kit::Group(canvas, "TR_RootPopup"));
-        dialog = &BuildGameDialog(canvas);
-        Frame().DialogCtr = dialog;
-        LocalizeLabelsBelow(canvas);
-        game.RunFrames();
-    }
+    explicit GameDialogs(Language language = Language::Korean) : frame(language, DeviceKind::Android) {}
 
     Control& Find(std::string_view name) {
         game.RunFrames(2);
@@ -69,16 +49,14 @@ struct GameDialogs : testing::Test {
         game.RunSeconds(3);
     }
 
-    TestPlayer install{DeviceKind::Android};
-    TestEngine& game = install.services.game;
-    Object& standIns = *kit::Hidden(game.Root().AddChild("StandIns"));
-    InGameMgr& battle = standIns.Add<InGameMgr>();
-    Ctr_Bless* bless = nullptr;
-    Ctr_Dialog* dialog = nullptr;
+    TestFrame frame;
+    TestPlayer& install = frame.install;
+    TestEngine& game = frame.game;
+    Ctr_Bless* bless = Frame().BlessCtr;
+    Ctr_Dialog* dialog = Frame().DialogCtr;
 };
 
 TEST_F(GameDialogs, AHoldLetGoBeforeItsEndStartsOverAndDeletesNothing) {
-    Build();
     const std::string savedAt = Preferences().GetString(AppDefines::constPrefKeys::CheckSaveCloudDate);
     dialog->ShowDelAccount();
     EXPECT_EQ(dialog->img_gaugeDelAccount->fill, 0);
@@ -97,7 +75,6 @@ TEST_F(GameDialogs, AHoldLetGoBeforeItsEndStartsOverAndDeletesNothing) {
 }
 
 TEST_F(GameDialogs, OnceTheVeilIsUpNeitherLettingGoNorClosingStopsTheDeletion) {
-    Build();
     // Nobody is signed in, so the cloud refuses the copy and the account stays.
     HoldUntilTheVeil();
     EXPECT_EQ(dialog->lbl_alert->Text(), Localize("계정 삭제에 실패했습니다.\n잠시 후 다시 시도해주세요."));
@@ -119,7 +96,6 @@ TEST_F(GameDialogs, OnceTheVeilIsUpNeitherLettingGoNorClosingStopsTheDeletion) {
 }
 
 TEST_F(GameDialogs, OnePanelAnswersAtATimeAndTheBackKeyCancelsOnlyWhatItMay) {
-    Build();
     std::vector<std::string> answers;
     dialog->ShowConfirm("?", [&](bool ok) { answers.push_back(ok ? "yes" : "no"); });
     dialog->ShowAlert("!", [&] { answers.push_back("seen"); });
@@ -160,7 +136,6 @@ TEST_F(GameDialogs, TheAbilityOddsShareAGradesRateAmongItsRows) {
     for (size_t k = 0; k < rows.size(); ++k) Editable(&rows[k]).grade = k < 3 ? 1 : 2;
     Editable(&rows[0]).min = Editable(&rows[0]).max = 5;
     Tables().DataCommon().list_ability_rate = {10, 90};
-    Build();
     dialog->ShowAbilityRate();
     const std::string& text = dialog->lbl_rate->Text();
     size_t thirds = 0;
@@ -172,16 +147,13 @@ TEST_F(GameDialogs, TheAbilityOddsShareAGradesRateAmongItsRows) {
 }
 
 struct GameDialogLooks : GameDialogs, testing::WithParamInterface<Language> {
+    GameDialogLooks() : GameDialogs(GetParam()) {}
+
     // Every live label fits and speaks the language; the picture is kept when asked for.
     void ExpectReadable(const std::string& name) {
         game.RunSeconds(1.2f);
-        const char* folder = std::getenv("TOVRIN_GALLERY");
-        const std::string file = "dialog_" + name + "_" + LanguageCode() + ".png";
-        SaveScreenshot((folder ? folder : game.dataDir.Path()) / file);
-        for (Label* label : LiveLabels()) {
-            EXPECT_TRUE(label->Fits()) << name << ": " << label->Text();
-            EXPECT_TRUE(GetParam() == Language::Korean || !HasKorean(label->Text())) << name << ": " << label->Text();
-        }
+        frame.Picture("dialog_" + name + "_" + LanguageCode());
+        TestFrame::ExpectReadable(name);
     }
     static std::string LanguageCode(Language language = GetParam()) {
         return language == Language::Korean ? "ko" : language == Language::English ? "en" : "ja";
@@ -197,7 +169,6 @@ std::string LongAlert() {
 
 TEST_P(GameDialogLooks, EveryPanelHoldsItsLongestTexts) {
     game.engine.screen.pixels = {720, 1280};
-    Build(GetParam());
     dialog->ShowEndGame([](bool) {});
     ExpectReadable("endgame");
     dialog->ShowAlert(LongAlert());

@@ -1,34 +1,20 @@
-// The mission window, the pass rows, the quest bar and the collection book, built from their looks over a bare frame
-// that holds just what they call. Set TOVRIN_GALLERY to a folder to keep the pictures.
+// The mission window, the pass rows, the quest bar and the collection book in the game scene's frame. Set
+// TOVRIN_GALLERY to a folder to keep the pictures.
 #include <gtest/gtest.h>
 
 #include <functional>
 
-#include <cstdlib>
-
-#include "battle/InGameMgr.h"
-#include "battle/InGameUiMgr.h"
-#include "engine/draw/Graphics.h"
-#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Inspect.h"
-#include "engine/ui/Pointer.h"
-#include "scenes/game/ProgressScreens.h"
-#include "scenes/kit/Kit.h"
-#include "scenes/menus/ShopMenu.h"
-#include "scenes/menus/StatusMenu.h"
-#include "screens/progression/Ctr_DungeonMenu.h"
+#include "engine/ui/ScrollView.h"
 #include "screens/progression/Ctr_ItemMissionDay.h"
 #include "screens/progression/Ctr_ItemMissionPass.h"
 #include "screens/progression/Ctr_Mission.h"
 #include "screens/progression/Ctr_Quest.h"
-#include "screens/shop/Ctr_ShopMenu.h"
 #include "screens/upgrade/Ctr_Book.h"
 #include "screens/upgrade/Ctr_ItemBook.h"
-#include "screens/upgrade/Ctr_StatusMenu.h"
-#include "shell/localization/LocalizeUIText.h"
-#include "shell/localization/LocalizedManager.h"
 #include "shell/widgets/Children.h"
-#include "support/TestPlayer.h"
+#include "support/TestFrame.h"
 #include "tables/TableDataMgr.h"
 
 namespace {
@@ -39,57 +25,20 @@ using AppDefines::Crypt_Long;
 class ProgressScreens : public ::testing::Test {
 protected:
     ProgressScreens() {
-        BuildBareFrame();
-        canvas = &Canvas::Create(game.Root());
-        Object& bar = kit::Plate(*canvas, "Pan_Quest", BottomRight(440, 84).At(-20, 960));
-        quest = ui->MainQuestCtr = &BuildQuestBar(bar);
-        Object& missionButton = kit::Group(*canvas, "Btn_Mission", TopLeft(100, 100).At(20, -140));
-        Object& bookButton = kit::Group(*canvas, "Btn_Book", TopLeft(100, 100).At(20, -260));
-        Object& popups = kit::Group(*canvas, "TR_RootPopup");
-        ui->TR_RootPopup = &popups;
-        mission = ui->MissionCtr = &BuildMissionWindow(popups);
-        book = ui->BookCtr = &BuildBook(popups);
-        MarkMissionButton(*mission, missionButton, *kit::Hidden(kit::LockCover(missionButton, "Obj_LockMission")));
-        MarkBookButton(*book, bookButton);
-        LocalizeLabelsBelow(*canvas);
         Player().Max_Stage.Number(9);  // past the mission button's lock
+        Enter();
     }
 
-    // The frame's parts that these screens reach, on a hidden object, so that none of the frame's own flow runs.
-    void BuildBareFrame() {
-        Object& host = game.Root().AddHiddenChild("Frame");
-        InGameMgr& battle = host.Add<InGameMgr>();
-        ui = &host.Add<InGameUiMgr>();
-        battle.GameUiMgr = ui;
-        const auto part = [&host](const char* name) { return &host.AddChild(name); };
-        ui->Pan_Toast = part("Pan_Toast");
-        ui->lbl_toast = &part("lbl_toast")->Add<Label>();
-        ui->Pan_Loading = part("Pan_Loading");
-        ui->TR_MoveGetGem = part("TR_MoveGetGem");
-        ui->TR_MoveGetKey = part("TR_MoveGetKey");
-        ui->MenuUpgradeCtr = &BuildStatusMenu(*part("Status"), host);
-        ui->MenuShopCtr = &BuildShopMenu(*part("Shop"), host);
-        ui->MenuDunCtr = &part("Dungeon")->Add<Ctr_DungeonMenu>();
-        ui->Obj_LockMenuShop = part("Obj_LockMenuShop");
-        ui->Obj_LockMenuDungeon = part("Obj_LockMenuDungeon");
-        for (Object* lock : {ui->Obj_LockMenuShop, ui->Obj_LockMenuDungeon}) lock->SetActive(false);
-        for (int tab = 0; tab < 5; ++tab) {
-            ui->MenuTabs.push_back(&part("MenuTab")->Add<TabButton>());
-            ui->Obj_PanMenus.push_back(part("Obj_PanMenu"));
-        }
+    void Enter(Language language = Language::Korean) {
+        frame.Enter(language);
+        ui = &Frame();
+        quest = ui->MainQuestCtr;
+        mission = ui->MissionCtr;
+        book = ui->BookCtr;
     }
 
     // The first live control of that name on `within`.
-    void Tap(const Component& within, std::string_view control) {
-        std::vector<Control*> found = LiveControls(control);
-        std::erase_if(found, [&within](const Control* c) { return !c->Owner().IsWithin(within.Owner()); });
-        ASSERT_FALSE(found.empty()) << control;
-        ScrollIntoView(*found[0]);
-        const Vec2 at = CenterOf(*found[0]);
-        Pointer::Get().QueuePress(at);
-        Pointer::Get().QueueRelease(at);
-        game.RunFrames(2);
-    }
+    void Tap(const Component& within, std::string_view control) { frame.Tap(control, &within.Owner()); }
 
     void Open(Object& window) {
         window.SetActive(true);
@@ -108,10 +57,9 @@ protected:
         return static_cast<int>(std::ranges::find(rows, id, &TableData_Mission::_id) - rows.begin());
     }
 
-    TestPlayer player;
-    TestEngine& game = player.services.game;
+    TestFrame frame;
+    TestEngine& game = frame.game;
     InGameUiMgr* ui = nullptr;
-    Object* canvas = nullptr;
     Ctr_Mission* mission = nullptr;
     Ctr_Book* book = nullptr;
     Ctr_Quest* quest = nullptr;
@@ -249,8 +197,8 @@ TEST_F(ProgressScreens, AQuestCompletesPaysAndMovesOn) {
     ASSERT_NE(kills, quests.end());
     Player().MainQuest = QuestInfo{kills->_id};
     quest->AddProgressQuest(1, "kill_mob");
-    EXPECT_EQ(Player().MainQuest.progress.Number(), 0) << "dropped before the bar was shown";
-    game.RunFrames(2);
+    EXPECT_EQ(Player().MainQuest.progress.Number(), 0) << "dropped while the bar shows the quest before";
+    Enter();
 
     quest->AddProgressQuest(5, "gacha_soul");
     quest->AddProgressQuest(kills->goal - 1, "kill_mob");
@@ -278,7 +226,7 @@ TEST_F(ProgressScreens, AStageQuestPollsTheBestStage) {
     const auto& quests = Tables().TD_Quest();
     const auto stage = std::ranges::find(quests, "stage_clear", &TableData_Quest::type);
     Player().MainQuest = QuestInfo{stage->_id};
-    game.RunFrames(2);
+    Enter();
     EXPECT_EQ(quest->lbl_QuestC->Text(), Localize(stage->name, Tables().GetStageName(stage->goal)));
     Player().Max_Stage.Number(stage->goal);
     game.RunSeconds(1.1f);
@@ -339,16 +287,13 @@ void PlayWellOn() {
 }
 
 TEST_F(ProgressScreens, TextsFitInEveryLanguage) {
-    const char* folder = std::getenv("TOVRIN_GALLERY");
     PlayWellOn();
-    const std::pair<Language, const char*> languages[] = {
-        {Language::Korean, "ko"}, {Language::English, "en"}, {Language::Japanese, "ja"}};
-    for (const auto& [language, tag] : languages) {
-        LocalizedManager::Instance().ChangeGameLanguage(language);
+    for (const auto& [language, tag] : EveryLanguage) {
+        Enter(language);
         const auto shoot = [&](const std::string& name) {
             game.RunSeconds(0.6f);
-            SaveScreenshot((folder ? folder : game.dataDir.Path()) / ("progress_" + name + "_" + tag + ".png"));
-            for (Label* label : LiveLabels()) EXPECT_TRUE(label->Fits()) << name << ": " << label->Text();
+            frame.Picture("progress_" + name + "_" + tag);
+            TestFrame::ExpectReadable(name);
         };
         mission->CheckMissionProgress();
         const std::pair<std::function<void()>, const char*> tabs[] = {

@@ -1,25 +1,16 @@
-// The two ranking popups, built from their looks over a bare frame, on the local cloud. Other players' entries are
+// The two ranking popups in the game scene's frame, on the local cloud. Other players' entries are
 // written by the operator, who alone may replace a whole board. Set TOVRIN_GALLERY to a folder to keep the pictures.
 #include <gmock/gmock.h>
 
-#include <cstdlib>
-
-#include "battle/InGameMgr.h"
-#include "battle/InGameUiMgr.h"
 #include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
-#include "engine/draw/Graphics.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/Inspect.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/ScrollView.h"
 #include "playerdata/AppUtil.h"
-#include "scenes/game/RankPopups.h"
-#include "scenes/kit/Kit.h"
+#include "screens/progression/Ctr_DungeonMenu.h"
 #include "screens/progression/Ctr_PopRank.h"
-#include "shell/localization/LocalizeUIText.h"
-#include "shell/localization/LocalizedManager.h"
 #include "shell/widgets/TabButton.h"
-#include "support/TestPlayer.h"
+#include "support/TestFrame.h"
 #include "tables/TableDataMgr.h"
 
 namespace {
@@ -29,16 +20,7 @@ using testing::HasSubstr;
 class RankPopups : public ::testing::Test {
 protected:
     RankPopups() {
-        Object& host = game.Root().AddHiddenChild("Frame");
-        host.Add<InGameMgr>().GameUiMgr = &host.Add<InGameUiMgr>();
-        Frame().Pan_Loading = &host.AddChild("Pan_Loading");
-        canvas = &Canvas::Create(game.Root());
-        kit::Sheet(*canvas, "Sky", Fill(), Color::Hex(0x35678a));
-        popups = &kit::Group(*canvas, "TR_RootPopup");
-        rank = &BuildRankPopup(*popups);
-        devil = &BuildDevilKingRankPopup(*popups);
-        LocalizeLabelsBelow(*canvas);
-        LocalizedManager::Instance().ChangeGameLanguage(Language::Korean);
+        FindPopups();
         // A veteran of the master group, which the remote configuration leaves alone, not yet good enough for the
         // stage board.
         Player().Max_Stage.Number(900);
@@ -46,6 +28,17 @@ protected:
         Tables().DataCommon().rank_stage_min = 1000;
         const VL_AppHelper_Setting& settings = *VL_AppHelper::Instance().Settings;
         services.platform.accounts.SetOperator(settings.Operator_Mail, settings.Operator_Password);
+    }
+
+    // The devil-king ranking is the dungeon menu's.
+    void FindPopups() {
+        rank = &Frame().Obj_PopRank->Get<Ctr_PopRank>();
+        devil = &Frame().MenuDunCtr->Obj_PanPopRankDevilKing->Get<Ctr_PopRankDevilKing>();
+    }
+    // Enters the game again, so that the popups start over with empty lists.
+    void Reload(Language language = Language::Korean) {
+        frame.Enter(language);
+        FindPopups();
     }
 
     // Replaces the boards as the operator, then signs the player in as `person` with a linked save.
@@ -110,11 +103,9 @@ protected:
     LogListener listener{[this](LogLevel, std::string_view line) {
         if (line.starts_with("Success to load")) ++downloads;
     }};
-    TestPlayer player{DeviceKind::Android};
-    TestServices& services = player.services;
-    TestEngine& game = services.game;
-    Object* canvas = nullptr;
-    Object* popups = nullptr;
+    TestFrame frame{Language::Korean, DeviceKind::Android};
+    TestServices& services = frame.install.services;
+    TestEngine& game = frame.game;
     Ctr_PopRank* rank = nullptr;
     Ctr_PopRankDevilKing* devil = nullptr;
 };
@@ -209,9 +200,7 @@ TEST_F(RankPopups, BoardsAreReusedForAnHourAndAMissingOrDamagedFileIsDownloadedA
 
     // A restart: the lists are empty and the files are read.
     const auto reopen = [&] {
-        rank->Owner().Destroy();
-        rank = &BuildRankPopup(*popups);
-        LocalizeLabelsBelow(rank->Owner());
+        Reload();
         Open(*rank);
         Close(*rank);
     };
@@ -298,28 +287,19 @@ TEST_F(RankPopups, OnePlayerCannotWriteAnothersEntry) {
 }
 
 TEST_F(RankPopups, TextsFitInEveryLanguage) {
-    const char* folder = std::getenv("TOVRIN_GALLERY");
     Seed({{"rank_stage1", Board(60, 1480, 7)},
           {"rank_battle1", Board(60, 987'654'321'000, 9'876'543'210)},
           {"rank_devilking1", Board(60, 55'000'000'000, 900'000'000)}});
     Player().nickname = "WWWWWWWWWWWWWWWWWWWW";
     Player().Max_Stage.Number(1462);
     Player().Max_Dmg_DevilKing.Number(777'000'000);
-    const std::pair<Language, const char*> languages[] = {
-        {Language::Korean, "ko"}, {Language::English, "en"}, {Language::Japanese, "ja"}};
-    for (const auto& [language, tag] : languages) {
-        LocalizedManager::Instance().ChangeGameLanguage(language);
+    for (const auto& [language, tag] : EveryLanguage) {
+        Reload(language);
         for (RankPopup* popup : std::initializer_list<RankPopup*>{rank, devil}) {
             const std::string name = popup == rank ? "rank" : "devil";
             Open(*popup);
-            SaveScreenshot((folder ? folder : game.dataDir.Path()) / ("ranking_" + name + "_" + tag + ".png"));
-            for (Label* label : LiveLabels()) {
-                EXPECT_TRUE(label->Fits()) << name << " " << tag << ": " << label->Text();
-                // Hangul syllables all start with one of these bytes in UTF-8.
-                const bool korean =
-                    std::ranges::any_of(label->Text(), [](unsigned char c) { return c >= 0xea && c <= 0xed; });
-                EXPECT_TRUE(language == Language::Korean || !korean) << name << " " << tag << ": " << label->Text();
-            }
+            frame.Picture("ranking_" + name + "_" + tag);
+            TestFrame::ExpectReadable(name + " " + tag);
             Close(*popup);
         }
     }

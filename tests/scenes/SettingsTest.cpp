@@ -1,25 +1,18 @@
-// The settings popup and the operators' panel beside the shop's stand-in frame, with the game dialog and the local
-// cloud: switches, the account card, the link and its endings, the cloud save, the re-grant, the restore cap, the
-// support mail, and the panel's presses, log, trims and language buttons. Set TOVRIN_GALLERY to a folder to keep the
-// pictures.
+// The settings popup and the operators' panel in the game scene's frame, with the game dialog and the local cloud:
+// switches, the account card, the link and its endings, the cloud save, the re-grant, the restore cap, the support
+// mail, and the panel's presses, log, trims and language buttons. Set TOVRIN_GALLERY to a folder to keep the pictures.
 #include <gmock/gmock.h>
 
-#include <cstdlib>
 #include <filesystem>
 
 #include "engine/core/Prefs.h"
 #include "engine/data/Cipher.h"
-#include "engine/draw/Graphics.h"
 #include "engine/ui/Inspect.h"
 #include "engine/ui/TextInput.h"
-#include "scenes/game/Dialogs.h"
-#include "scenes/game/Settings.h"
-#include "scenes/kit/Kit.h"
 #include "services/Ctr_DevPopup.h"
 #include "services/Ctr_Setting.h"
 #include "shell/AudioMgr.h"
-#include "shell/localization/LocalizeUIText.h"
-#include "support/TestShop.h"
+#include "support/TestFrame.h"
 #include "tables/BuildSettings.h"
 #include "tables/TableDataMgr.h"
 
@@ -33,43 +26,34 @@ using Select = Ctr_Dialog::SelectDataType;
 
 class Settings : public testing::Test {
 protected:
-    explicit Settings(Language language = Language::Korean) : shop(language) {
+    explicit Settings(Language language = Language::Korean) : frame(language) {
         const VL_AppHelper_Setting& settings = helper().Settings.value();
-        shop.install.services.platform.accounts.SetOperator(settings.Operator_Mail, settings.Operator_Password);
-        Object& canvas = Canvas::Create(game.Root(), "SettingsCanvas", 10);
-        setting = &BuildSettingsPopup(kit::Group(canvas, "TR_RootPopup"));
-        panel = &BuildOperatorPanel(canvas, frame, BottomLeft(260, 40).At(12, 900));
-        frame.Obj_PopSetting = &setting->Owner();
-        frame.DialogCtr = &BuildGameDialog(canvas);
-        LocalizeLabelsBelow(canvas);
+        frame.install.services.platform.accounts.SetOperator(settings.Operator_Mail, settings.Operator_Password);
         game.engine.RegisterScene(AppDefines::constSceneName::Loading, [](Object&) {});
-        game.RunFrames(2);
     }
 
     VL_AppHelper& helper() const { return VL_AppHelper::Instance(); }
-    RecordingDevice& device() { return shop.install.services.device; }
+    RecordingDevice& device() { return frame.install.services.device; }
 
     void Open() {
-        frame.Obj_PopSetting->SetActive(true);
+        Frame().Obj_PopSetting->SetActive(true);
         game.RunFrames(2);
     }
-    void Tap(std::string_view name) { shop.Tap(name); }
-    bool Shows(std::string_view name) const { return shop.Offers(name); }
-    std::string Alert() const {
-        return frame.DialogCtr->Obj_PanAlert->IsLive() ? frame.DialogCtr->lbl_alert->Text() : "";
-    }
-    bool Veiled() const { return frame.Pan_Loading->IsActive(); }
-    void Fail(Service service, bool failing = true) { shop.install.services.faults.Set(service, failing); }
+    void Tap(std::string_view name) { frame.Tap(name); }
+    bool Shows(std::string_view name) const { return frame.Offers(name); }
+    std::string Alert() const { return frame.Alert(); }
+    static bool Veiled() { return Frame().Pan_Loading->IsActive(); }
+    void Fail(Service service, bool failing = true) { frame.install.services.faults.Set(service, failing); }
 
     // Runs until the link has shown its data choice or its last alert.
     void RunLink() {
         for (int frame = 0; frame < 300 && Alert().empty() && !Choosing(); ++frame) game.RunFrames();
     }
-    bool Choosing() const { return frame.DialogCtr->Obj_PanDataSelect->IsLive(); }
+    static bool Choosing() { return Frame().DialogCtr->Obj_PanDataSelect->IsLive(); }
 
     // The operator's account holds the cloud copy that a desktop links to. None removes it.
     void PutServerCopy(const std::optional<std::string>& json) {
-        ASSERT_TRUE(shop.install.services.SignIn());
+        ASSERT_TRUE(frame.install.services.SignIn());
         ASSERT_TRUE(Ask<bool>([&](auto reply) {
             if (json) return helper().SaveGameDataCloud("udata", *json, reply);
             helper().RemoveGameDataCloud("udata", reply);
@@ -78,7 +62,7 @@ protected:
         helper().VL_UserID = helper().ev_uuid;
     }
     std::string ServerCopy() {
-        EXPECT_TRUE(shop.install.services.SignIn());
+        EXPECT_TRUE(frame.install.services.SignIn());
         const auto [read, text] =
             Ask<std::pair<bool, std::string>>([&](auto reply) { helper().LoadGameDataCloud("udata", reply); });
         EXPECT_TRUE(read);
@@ -86,14 +70,13 @@ protected:
     }
     template <class T, class Request>
     T Ask(Request request) {
-        return shop.install.services.Ask<T>(request);
+        return frame.install.services.Ask<T>(request);
     }
 
-    TestShop shop;
-    TestEngine& game = shop.game;
-    InGameUiMgr& frame = shop.frame;
-    Ctr_Setting* setting = nullptr;
-    Ctr_DevPopup* panel = nullptr;
+    TestFrame frame;
+    TestEngine& game = frame.game;
+    Ctr_Setting* setting = &Frame().Obj_PopSetting->Get<Ctr_Setting>();
+    Ctr_DevPopup* panel = &Frame().Owner().FindDescendant("Pan_Dev")->Get<Ctr_DevPopup>();
 };
 
 TEST_F(Settings, SwitchesShowWhatIsStoredFromTheFirstShowingAndStoreWhatIsTapped) {
@@ -141,7 +124,7 @@ TEST_F(Settings, TheAccountCardFollowsTheLinkAndThePlatform) {
         if (c.linked) {
             EXPECT_EQ(setting->lbl_ID->Text(), Player().uid);
         }
-        frame.Obj_PopSetting->SetActive(false);
+        Frame().Obj_PopSetting->SetActive(false);
     }
 }
 
@@ -176,8 +159,8 @@ TEST_F(Settings, AServerCopyIsOfferedBesideThisOneAndTakenWithARestart) {
     Tap("BtnClick_LoginGoogle");
     RunLink();
     ASSERT_TRUE(Choosing());
-    EXPECT_EQ(frame.DialogCtr->lbl_dataServer->Text(), "서버 : 스테이지 " + Tables().GetStageName(57));
-    EXPECT_EQ(frame.DialogCtr->lbl_dataLocal->Text(), "로컬 : 스테이지 " + Tables().GetStageName(12));
+    EXPECT_EQ(Frame().DialogCtr->lbl_dataServer->Text(), "서버 : 스테이지 " + Tables().GetStageName(57));
+    EXPECT_EQ(Frame().DialogCtr->lbl_dataLocal->Text(), "로컬 : 스테이지 " + Tables().GetStageName(12));
     EXPECT_EQ(TimeScale(), 0);
 
     Tap("BtnClick_DataSelect_Server");
@@ -195,12 +178,12 @@ TEST_F(Settings, AServerCopyIsOfferedBesideThisOneAndTakenWithARestart) {
 
 TEST_F(Settings, AnAndroidLinkRestartsTheAppAfterTakingTheServerCopy) {
     device().kind = DeviceKind::Android;
-    ASSERT_TRUE(shop.install.services.SignIn(1));
+    ASSERT_TRUE(frame.install.services.SignIn(1));
     ASSERT_TRUE(Ask<bool>([&](auto reply) { helper().SaveGameDataCloud("udata", Player().ToJson(), reply); }));
     Open();
     Tap("BtnClick_LoginGoogle");
     EXPECT_TRUE(Battle().isLoginCheckPause);
-    shop.install.services.platform.identity.Choose(1);
+    frame.install.services.platform.identity.Choose(1);
     RunLink();
     Tap("BtnClick_DataSelect_Server");
     RunLink();
@@ -233,7 +216,7 @@ TEST_F(Settings, AFailedOrRefusedLinkTouchesNeitherCopy) {
         helper().VL_UserID = helper().ev_uuid;
         const std::string localBefore = Player().ToJson();
         if (c.failing) Fail(*c.failing);
-        frame.DialogCtr->ResetPopup();
+        Frame().DialogCtr->ResetPopup();
 
         Open();
         Tap("BtnClick_LoginGoogle");
@@ -255,7 +238,7 @@ TEST_F(Settings, AFailedOrRefusedLinkTouchesNeitherCopy) {
         PlayerData local = Player();
         local.nickname = PlayerData::FromJson(localBefore)->nickname;
         EXPECT_EQ(local.ToJson(), localBefore) << "only the nickname becomes the account's";
-        frame.Obj_PopSetting->SetActive(false);
+        Frame().Obj_PopSetting->SetActive(false);
     }
 }
 
@@ -267,7 +250,7 @@ TEST_F(Settings, TheCloudSaveAlwaysAnswersAndStartsTimeAgain) {
     for (const bool failing : {false, true}) {
         Fail(Service::DatabaseWrite, failing);
         Player().Max_Stage.Number(failing ? 80 : 70);
-        frame.DialogCtr->ResetPopup();
+        Frame().DialogCtr->ResetPopup();
         Tap("BtnClick_SaveCloud");
         RunLink();
         EXPECT_EQ(Alert(), failing ? "클라우드 저장에 실패했습니다.\n잠시 후 다시 시도해주세요."
@@ -289,7 +272,7 @@ TEST_F(Settings, ACloudSaveAfterAnotherInstallTookTheAccountWipesThisOne) {
     ASSERT_EQ(Preferences().GetInt(prefs::Login), 1);
     const std::string record = Json::Of({{"duid", "another-install"}, {"model", "Simulated iPhone"}}).Dump();
     ASSERT_TRUE(Ask<bool>([&](auto reply) { helper().SaveGameDataCloud("adata", record, reply); }));
-    frame.DialogCtr->ResetPopup();
+    Frame().DialogCtr->ResetPopup();
 
     Player().Max_Stage.Number(99);
     Tap("BtnClick_SaveCloud");
@@ -297,7 +280,7 @@ TEST_F(Settings, ACloudSaveAfterAnotherInstallTookTheAccountWipesThisOne) {
     EXPECT_EQ(Alert(), "다른기기에서 로그인하였습니다. 게임을 초기화 하고 종료합니다.");
     Tap("BtnClick_Alert");
     EXPECT_EQ(game.engine.RequestedExit(), Engine::Exit::Quit);
-    EXPECT_FALSE(std::filesystem::exists(shop.install.SavePath()));
+    EXPECT_FALSE(std::filesystem::exists(frame.install.SavePath()));
     EXPECT_FALSE(Preferences().Has(prefs::Login));
     EXPECT_EQ(PlayerData::FromJson(ServerCopy())->Max_Stage.Number(), 33);
 }
@@ -306,7 +289,7 @@ TEST_F(Settings, OnePressGrantsOneWaitingPurchase) {
     for (const char* id : {AppDefines::kAdFreeProduct, "pd_limited_key"}) {
         helper().IAP_BuyProductID(id, [](auto, auto) {});
         game.RunFrames(2);
-        shop.install.services.platform.store.Buy();
+        frame.install.services.platform.store.Buy();
         game.RunFrames(2);
     }
     ASSERT_EQ(helper().List_PendingPurchaseComplete.size(), 2u);
@@ -328,7 +311,7 @@ TEST_F(Settings, OnePressGrantsOneWaitingPurchase) {
 
     helper().List_PendingPurchaseComplete.push_back("pd_limited_ap");
     setting->InitView();
-    frame.DialogCtr->ResetPopup();
+    Frame().DialogCtr->ResetPopup();
     Tap("BtnClick_PurchaseFailed");
     EXPECT_EQ(Alert(), "영수증 정보가 존재하지 않습니다.\n[문의하기]를 통해 문의해주세요.");
     EXPECT_TRUE(setting->Obj_BtnPurchaseFailed->IsLive());
@@ -368,13 +351,13 @@ TEST_F(Settings, TheIdIsCopiedWithAToast) {
     Open();
     Tap("BtnClick_ID");
     EXPECT_EQ(device().clipboard, Player().uid);
-    EXPECT_EQ(shop.Toast(), "ID가 복사되었습니다.");
+    EXPECT_EQ(frame.Toast(), "ID가 복사되었습니다.");
 }
 
 class OperatorPanel : public Settings {
 protected:
     OperatorPanel() {
-        frame.Obj_PanDev->SetActive(true);
+        Frame().Obj_PanDev->SetActive(true);
         game.RunFrames(2);
     }
     void Press(int times) {
@@ -391,7 +374,7 @@ protected:
     }
     // As many entries as asked, worth 1, 2, 3 ...
     void FillBoard(const std::string& board, int entries) {
-        ASSERT_TRUE(shop.install.services.SignIn());
+        ASSERT_TRUE(frame.install.services.SignIn());
         Json node = Json::EmptyObject();
         for (int i = 1; i <= entries; ++i) node.Set(fmt::format("user{}", i), Json::Of({{"nick", "n"}, {"val", i}}));
         const auto written = Ask<Answer<>>(
@@ -489,22 +472,20 @@ protected:
 };
 
 TEST_P(SettingsTexts, FitInEveryLanguage) {
-    const char* folder = std::getenv("TOVRIN_GALLERY");
     game.engine.screen.pixels = {720, 1280};
     const auto expectFits = [&](const std::string& name) {
         game.RunSeconds(1);
-        if (folder)
-            SaveScreenshot(std::filesystem::path(folder) / ("settings_" + name + "_" + GetParam().second + ".png"));
-        for (Label* label : LiveLabels()) EXPECT_TRUE(label->Fits()) << name << ": " << label->Text();
+        frame.Picture("settings_" + name + "_" + GetParam().second);
+        TestFrame::ExpectReadable(name);
     };
     Open();
     expectFits("unlinked");
-    frame.Obj_PopSetting->SetActive(false);
+    Frame().Obj_PopSetting->SetActive(false);
     Preferences().SetInt(prefs::Login, 1);
     Open();
     expectFits("linked");
-    frame.Obj_PopSetting->SetActive(false);
-    frame.Obj_PanDev->SetActive(true);
+    Frame().Obj_PopSetting->SetActive(false);
+    Frame().Obj_PanDev->SetActive(true);
     panel->Obj_PanLog->SetActive(true);
     LogError("A long error line that the log view has to wrap over several lines of the panel's width");
     panel->Refresh_Info();

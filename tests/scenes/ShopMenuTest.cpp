@@ -1,10 +1,7 @@
-// The shop's summons and their result screens, on the pieces of the in-game frame that they call. Set TOVRIN_GALLERY
+// The shop's summons and their result screens, in the game scene's frame. Set TOVRIN_GALLERY
 // to a folder to keep the pictures.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-
-#include "engine/draw/Graphics.h"
 #include "engine/ui/Inspect.h"
 #include "engine/ui/Label.h"
 #include "screens/shop/Ctr_GachaResult.h"
@@ -200,9 +197,7 @@ TEST(ShopMenu, TheExchangeTabOpensPastItsStage) {
 }
 
 TEST(ShopMenu, FitsItsTextsInEveryLanguage) {
-    const char* folder = std::getenv("TOVRIN_GALLERY");
-    for (const auto& [language, code] :
-         {std::pair{Language::Korean, "ko"}, std::pair{Language::English, "en"}, std::pair{Language::Japanese, "ja"}}) {
+    for (const auto& [language, code] : EveryLanguage) {
         TestShop screen(language);
         screen.game.engine.screen.pixels = {720, 1280};
         Player().Gem = Crypt_Long(50'000);
@@ -210,9 +205,8 @@ TEST(ShopMenu, FitsItsTextsInEveryLanguage) {
         screen.shop().RefreshUI();
         const auto expectFits = [&](const std::string& name) {
             screen.game.RunSeconds(2.5f);
-            if (folder) SaveScreenshot(std::filesystem::path(folder) / ("shop_" + name + "_" + code + ".png"));
-            for (Label* label : LiveLabels())
-                EXPECT_TRUE(label->Fits()) << code << " " << name << ": " << label->Text();
+            screen.Picture("shop_" + name + "_" + code);
+            TestFrame::ExpectReadable(code + (" " + name));
         };
         expectFits("menu");
         screen.Tap("BtnClick_SoulGacha30");

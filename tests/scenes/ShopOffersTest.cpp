@@ -52,10 +52,10 @@ TEST(ShopOffers, SummonPacksForAPDrawTwentyEpicsThenTenLegendaries) {
 
         Player().AP = Crypt_Int(30);
         screen.Tap(button);
-        EXPECT_TRUE(screen.frame.Pan_Loading->IsActive());
+        EXPECT_TRUE(Frame().Pan_Loading->IsActive());
         EXPECT_EQ(APs(), 30) << "paid once the wait is over";
         screen.game.RunSeconds(2.1f);
-        EXPECT_FALSE(screen.frame.Pan_Loading->IsActive());
+        EXPECT_FALSE(Frame().Pan_Loading->IsActive());
         EXPECT_EQ(APs(), 0);
         const Ctr_GachaResult& results = souls ? screen.souls() : screen.skills();
         ASSERT_EQ(results.List_NowGacha.size(), 30u);
@@ -78,10 +78,10 @@ TEST(ShopOffers, TheDungeonPackFliesItsKeysBeforeItsStones) {
     while (APs() > 0) screen.game.RunFrames(1);
     EXPECT_EQ(Stones(), stones + 1000);
     EXPECT_EQ(Keys(), keys + 2);
-    EXPECT_EQ(TestShop::Flying(screen.frame.TR_MoveGetKey), 1);
+    EXPECT_EQ(TestShop::Flying(Frame().TR_MoveGetKey), 1);
     EXPECT_EQ(TestShop::Flying(screen.shop().TR_RootMoveStone), 0);
     screen.game.RunSeconds(0.4f);
-    EXPECT_EQ(TestShop::Flying(screen.frame.TR_MoveGetKey), 3);
+    EXPECT_EQ(TestShop::Flying(Frame().TR_MoveGetKey), 3);
     EXPECT_GT(TestShop::Flying(screen.shop().TR_RootMoveStone), 0);
 }
 
@@ -142,11 +142,11 @@ TEST(ShopOffers, EachCurrencyProductIsGrantedOnceAndConfirmed) {
         screen.Tap(test.tab);
         const int64_t before = test.amount();
         screen.Tap(test.button);
-        EXPECT_TRUE(screen.frame.Pan_Loading->IsActive()) << test.id;
+        EXPECT_TRUE(Frame().Pan_Loading->IsActive()) << test.id;
         screen.Pay();
         EXPECT_EQ(test.amount(), before + test.gained) << test.id;
         EXPECT_EQ(screen.Alert(), Purchased(test.item)) << test.id;
-        EXPECT_FALSE(screen.frame.Pan_Loading->IsActive()) << test.id;
+        EXPECT_FALSE(Frame().Pan_Loading->IsActive()) << test.id;
         EXPECT_THAT(store.List_PendingPurchaseComplete, IsEmpty()) << test.id << " is confirmed";
         EXPECT_EQ(std::ranges::count(TestPlayer::Saved().List_Purchase, test.id), 1) << test.id;
         screen.game.RunSeconds(2);
@@ -162,7 +162,7 @@ TEST(ShopOffers, EachCurrencyProductIsGrantedOnceAndConfirmed) {
     EXPECT_FALSE(screen.shop().Obj_PanLimitGem2->IsActive());
 
     screen.shop().BtnClick_BuyLimitedPackKey();
-    EXPECT_FALSE(screen.frame.Pan_Loading->IsActive()) << "sold out for today";
+    EXPECT_FALSE(Frame().Pan_Loading->IsActive()) << "sold out for today";
 }
 
 TEST(ShopOffers, MythPacksAreTwiceADayOfThirtyMythics) {
@@ -185,7 +185,7 @@ TEST(ShopOffers, MythPacksAreTwiceADayOfThirtyMythics) {
     EXPECT_TRUE(screen.shop().Obj_PanSoldOut_Soul->IsActive());
     EXPECT_FALSE(screen.Offers("BtnClick_BuyLimitedPackSoul")) << "under its cover";
     screen.shop().BtnClick_BuyLimitedPackSoul();
-    EXPECT_FALSE(screen.frame.Pan_Loading->IsActive());
+    EXPECT_FALSE(Frame().Pan_Loading->IsActive());
 
     screen.game.now = screen.game.now.PlusSeconds(24 * 3600);
     screen.shop().RefreshUI();
@@ -200,14 +200,14 @@ TEST(ShopOffers, ACancelledOrOfflinePurchaseGivesNothing) {
     screen.Tap("BtnClick_BuyPackGem1");
     screen.Pay(false);
     EXPECT_EQ(screen.Alert(), Localize("구매에 실패했습니다."));
-    EXPECT_FALSE(screen.frame.Pan_Loading->IsActive());
+    EXPECT_FALSE(Frame().Pan_Loading->IsActive());
     EXPECT_EQ(Gems(), gems);
     EXPECT_THAT(Player().List_Purchase, IsEmpty());
     screen.Tap("BtnClick_Alert");
 
     screen.install.services.device.online = false;
     screen.Tap("BtnClick_BuyPackGem1");
-    EXPECT_FALSE(screen.frame.Pan_Loading->IsActive());
+    EXPECT_FALSE(Frame().Pan_Loading->IsActive());
     EXPECT_EQ(screen.install.services.platform.store.Offered(), nullptr);
 }
 
@@ -219,7 +219,7 @@ TEST(ShopOffers, TheStonePackWaitsForItsStage) {
     EXPECT_TRUE(screen.shop().Obj_LockLimitStone->IsActive());
     EXPECT_EQ(screen.shop().lbl_unlock_limit_stone->Text(), UnlockText(Common().unlock_tower2));
     screen.shop().BtnClick_BuyLimitedPackStone();
-    EXPECT_FALSE(screen.frame.Pan_Loading->IsActive());
+    EXPECT_FALSE(Frame().Pan_Loading->IsActive());
 }
 
 TEST(ShopOffers, AdRemovalIsBoughtOnceAndEntersNoList) {
@@ -235,7 +235,7 @@ TEST(ShopOffers, AdRemovalIsBoughtOnceAndEntersNoList) {
     EXPECT_THAT(VL_AppHelper::Instance().List_PendingPurchaseComplete, IsEmpty());
     screen.Tap("BtnClick_Alert");
     screen.shop().BtnClick_BuyNoAds();
-    EXPECT_FALSE(screen.frame.Pan_Loading->IsActive()) << "owned already";
+    EXPECT_FALSE(Frame().Pan_Loading->IsActive()) << "owned already";
 }
 
 TEST(ShopOffers, DailyOffersAreTakenInOrderOneAdEachAndStartOverTheNextDay) {
@@ -278,9 +278,11 @@ TEST(ShopOffers, AKeyOfferFliesOneIconMoreThanItsKeys) {
     screen.Tap("OnClickTab_Package");
     const int64_t keys = Keys();
     screen.Tap("BtnClick_KeyAD(0)");
-    screen.game.RunSeconds(1.6f);
+    ASSERT_TRUE(screen.RunUntil([&] { return Keys() != keys; }, 2));
     EXPECT_EQ(Keys(), keys + 3);
-    EXPECT_EQ(TestShop::Flying(screen.frame.TR_MoveGetKey), 4);
+    // All set off by now, and none has landed yet.
+    screen.game.RunSeconds(0.4f);
+    EXPECT_EQ(TestShop::Flying(Frame().TR_MoveGetKey), 4);
 }
 
 TEST(ShopOffers, AnAdClosedEarlyPaysNothing) {

@@ -1,24 +1,12 @@
-// The status menu over a loaded player, with the few parts of the in-game frame that it calls. Set TOVRIN_GALLERY to
-// a folder to keep pictures of its three panels.
+// The status menu in the game scene's frame, over a loaded player. Set TOVRIN_GALLERY to a folder to keep pictures of
+// its three panels.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-
-#include "battle/ChrController.h"
 #include "battle/Ctr_ChangePower.h"
-#include "battle/InGameMgr.h"
-#include "battle/InGameUiMgr.h"
-#include "engine/draw/Graphics.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Inspect.h"
-#include "scenes/game/Dialogs.h"
-#include "scenes/game/ProgressScreens.h"
-#include "scenes/kit/Kit.h"
-#include "scenes/menus/StatusMenu.h"
-#include "screens/progression/Ctr_Mission.h"
-#include "screens/progression/Ctr_Tuto.h"
 #include "screens/shop/Ctr_GetArtifact.h"
-#include "screens/shop/Ctr_ShopMenu.h"
 #include "screens/upgrade/Ctr_ItemAbility.h"
 #include "screens/upgrade/Ctr_ItemArtifact.h"
 #include "screens/upgrade/Ctr_ItemStatus.h"
@@ -26,8 +14,9 @@
 #include "screens/upgrade/Ctr_StatusMenu.h"
 #include "shell/Ctr_Dialog.h"
 #include "shell/localization/LocalizedData.h"
-#include "shell/localization/LocalizedManager.h"
-#include "support/TestPlayer.h"
+#include "shell/widgets/Children.h"
+#include "shell/widgets/TabButton.h"
+#include "support/TestFrame.h"
 #include "tables/TableDataMgr.h"
 
 namespace {
@@ -37,56 +26,15 @@ using AppDefines::Crypt_Long;
 
 constexpr int64_t kPlentyOfGold = 1'000'000'000'000'000;
 
-// What the menu asks of the frame: toasts, the gold label, the dialog, the power notice, the missions, the mage and
-// what the AP labels and icons need.
-// None of it is ever live, so none of it starts.
-struct FrameStandIn {
-    explicit FrameStandIn(Object& root) : host(root.AddHiddenChild("Frame")) {
-        battle.GameUiMgr = &frame;
-        frame.lbl_Gold = &Part("lbl_Gold").Add<Label>();
-        frame.lbl_Gem = &Part("lbl_Gem").Add<Label>();
-        frame.Pan_Toast = &Part("Pan_Toast");
-        frame.lbl_toast = &frame.Pan_Toast->AddChild("lbl_toast").Add<Label>();
-        frame.Pan_Quest = &Part("Pan_Quest");
-        frame.TutoCtr = &Part("Tuto").Add<Ctr_Tuto>();
-        frame.MissionCtr = &BuildMissionWindow(host);
-        MarkMissionButton(*frame.MissionCtr, Part("Mission"), Part("Obj_LockMission"));
-        frame.ChangePowerCtr = &Part("Power").Add<Ctr_ChangePower>();
-        frame.ChangePowerCtr->lbl_lastPower = &Part("lbl_lastPower").Add<Label>();
-        frame.ChangePowerCtr->lbl_nowPower = &Part("lbl_nowPower").Add<Label>();
-        frame.ChangePowerCtr->SetActive(false);
-        frame.DialogCtr = &BuildGameDialog(host);
-        frame.TR_MoveGetAP = &Part("TR_MoveGetAP");
-        frame.MenuShopCtr = &host.AddHiddenChild("Shop").Add<Ctr_ShopMenu>();
-        // Fallen, so that an upgrade leaves out the level-up effect and the bars, which belong to the battle.
-        ChrController& mage = Part("Mage").Add<ChrController>();
-        mage.NowState = ChrController::ActionState::death;
-        battle.chr_PlayerList.push_back(&mage);
-    }
-    Object& Part(std::string name) { return host.AddChild(std::move(name)); }
-
-    Object& host;
-    InGameMgr& battle = host.AddChild("Battle").Add<InGameMgr>();
-    InGameUiMgr& frame = host.AddChild("Ui").Add<InGameUiMgr>();
-};
-
 class StatusMenu : public testing::Test {
 protected:
-    TestEngine& Game() { return player.services.game; }
+    TestEngine& Game() { return frame.game; }
 
-    // In `language`, over the player as `prepare` leaves it.
-    Ctr_StatusMenu& Open(Language language = Language::Korean, bool shown = true) {
-        LocalizedManager::Instance().ChangeGameLanguage(language);
-        Object& canvas = Canvas::Create(Game().Root());
-        kit::Sheet(canvas, "Sky", Fill(), Color::Hex(0x35678a));
-        Object& panel = kit::Sheet(canvas, "Menu", BottomBand(615).At(0, 160));
-        Ctr_StatusMenu& built = BuildStatusMenu(panel, canvas);
-        panel.SetActive(shown);
-        built.Obj_NotiMenuStat = kit::Dot(kit::Sheet(canvas, "Bar", BottomBand(160), theme::Night), "Obj_NotiMenuStat");
-        LocalizeLabelsBelow(canvas);
-        frame.frame.MenuUpgradeCtr = &built;
+    // Enters the game in `language` over the player as the test has left it; the menu is the first to show.
+    Ctr_StatusMenu& Open(Language language = Language::Korean) {
+        frame.Enter(language);
         Game().RunFrames(2);
-        return built;
+        return *Frame().MenuUpgradeCtr;
     }
 
     Ctr_ItemStatus& Row(Ctr_StatusMenu& menu, std::string_view id) {
@@ -102,16 +50,8 @@ protected:
     }
     static void SetLevel(std::string_view id, int level) { FindById(Player().List_Upgrade, id)->lv.Number(level); }
 
-    void Press(Object& button) {
-        Control& control = button.Get<Button>();
-        ScrollIntoView(control);
-        Pointer::Get().QueuePress(CenterOf(control));
-        Game().RunFrames();
-    }
-    void Release(Object& button) {
-        Pointer::Get().QueueRelease(CenterOf(button.Get<Button>()));
-        Game().RunFrames();
-    }
+    void Press(Object& button) { frame.Press(button.Get<Button>()); }
+    void Release(Object& button) { frame.Release(button.Get<Button>()); }
     // The levels that each step of a hold buys, for as long as it lasts, up to `steps` of them.
     std::vector<int> Hold(Ctr_ItemStatus& row, int steps, const std::function<void(int step)>& between = {}) {
         const std::string id = row.NowData()->_id;
@@ -131,19 +71,15 @@ protected:
         return bought;
     }
 
-    void Tap(Object& button) {
-        Press(button);
-        Release(button);
-    }
+    void Tap(Object& button) { frame.Tap(button); }
     static void OpenAbilityPages(int pages) {
         const int stages[] = {Common().unlock_ability, Common().unlock_ability2, Common().unlock_ability3};
         Player().Max_Stage.Number(stages[pages - 1] + 1);
         AppData().SetDefaultAbility(0);
     }
-    std::string Toast() const { return frame.frame.lbl_toast->Text(); }
+    std::string Toast() { return frame.Toast(); }
 
-    TestPlayer player;
-    FrameStandIn frame{Game().Root()};
+    TestFrame frame;
 };
 
 TEST_F(StatusMenu, PricesClimbByBlocksOfFiveLevels) {
@@ -194,7 +130,7 @@ TEST_F(StatusMenu, AHoldEndsByItselfWhenTheGoldRunsOutAndThenThePriceIsRed) {
     SetLevel("atk", 10);
     Player().Gold.Number(price(11) + price(12) + price(13));
     Ctr_StatusMenu& menu = Open();
-    frame.frame.ChangePowerCtr->InitSet();
+    Frame().ChangePowerCtr->InitSet();
     Ctr_ItemStatus& row = Row(menu, "atk");
 
     Press(*row.Obj_btnUp);
@@ -202,7 +138,7 @@ TEST_F(StatusMenu, AHoldEndsByItselfWhenTheGoldRunsOutAndThenThePriceIsRed) {
     EXPECT_EQ(Level("atk"), 13);
     EXPECT_FALSE(row.isClickOn()) << "before the release";
     EXPECT_FALSE(row.img_up->IsActive());
-    EXPECT_TRUE(frame.frame.ChangePowerCtr->IsActive()) << "the power notice";
+    EXPECT_TRUE(Frame().ChangePowerCtr->IsActive()) << "the power notice";
     EXPECT_EQ(TestPlayer::Saved().Gold.Number(), 0);
     Release(*row.Obj_btnUp);
 
@@ -275,11 +211,12 @@ TEST_F(StatusMenu, ARowWaitsUnderItsLockForTheLevelOfAnotherStat) {
 }
 
 TEST_F(StatusMenu, PagesOpenWithTheBestStageAndTheDotsFollowTheStones) {
+    Ctr_StatusMenu& menu = Open();
+    Frame().OnClickMenuTab(InGameUiMgr::SkillTab);
     OpenAbilityPages(2);
     Player().Stone.Number(Common().ability_pay);
-    Ctr_StatusMenu& menu = Open(Language::Korean, false);
     menu.CheckStatusNoti();
-    EXPECT_EQ(Player().List_Slot_Ability2.size(), 4u) << "filled before the menu was ever shown";
+    EXPECT_EQ(Player().List_Slot_Ability2.size(), 4u) << "filled while the menu is hidden";
     EXPECT_TRUE(Player().List_Slot_Ability3.empty());
     EXPECT_FALSE(menu.Obj_LockAbility->IsActive());
     EXPECT_FALSE(menu.Obj_LockAbility2->IsActive());
@@ -357,10 +294,10 @@ TEST_F(StatusMenu, AQuickTapThatRollsGradeSixStillSaysSo) {
     Ctr_StatusMenu& menu = Open();
     Tap(menu.Tab_Ability->Owner());
     Tap(*menu.Obj_btnChangeAbility);
-    EXPECT_FALSE(frame.frame.DialogCtr->Obj_PanAlert->IsActive());
+    EXPECT_FALSE(Frame().DialogCtr->Obj_PanAlert->IsActive());
     Game().RunSeconds(0.5f);
-    EXPECT_TRUE(frame.frame.DialogCtr->Obj_PanAlert->IsActive());
-    EXPECT_EQ(frame.frame.DialogCtr->lbl_alert->Text(), Localize("S등급 이상 특성이 개방되었습니다."));
+    EXPECT_TRUE(Frame().DialogCtr->Obj_PanAlert->IsActive());
+    EXPECT_EQ(Frame().DialogCtr->lbl_alert->Text(), Localize("S등급 이상 특성이 개방되었습니다."));
     EXPECT_EQ(Player().Stone.Number(), 1000 - Common().ability_pay);
     EXPECT_FALSE(menu.isClickOnBtnAbility());
     EXPECT_FALSE(menu.Obj_ChangeOnAbility->IsActive());
@@ -409,18 +346,13 @@ protected:
     }
     static int AP() { return Player().AP.Number(); }
     static std::vector<std::string> SavedSlots() { return TestPlayer::Saved().List_Slot_Artifact; }
-    Ctr_Dialog& Dialog() const { return *frame.frame.DialogCtr; }
+    Ctr_Dialog& Dialog() const { return *Frame().DialogCtr; }
 
     // Every live label fits and, but in Korean, shows no Korean. Set TOVRIN_GALLERY to keep a picture named `shot`.
-    void ExpectReadable(Language language, const std::string& shot) {
+    void ExpectReadable(const std::string& shot) {
         Game().RunSeconds(3);
-        if (const char* folder = std::getenv("TOVRIN_GALLERY")) {
-            SaveScreenshot(std::filesystem::path(folder) / ("artifact_" + shot + ".png"));
-        }
-        for (Label* label : LiveLabels()) {
-            EXPECT_TRUE(label->Fits()) << shot << ": " << label->Text();
-            EXPECT_TRUE(language == Language::Korean || !HasKorean(label->Text())) << shot << ": " << label->Text();
-        }
+        frame.Picture("artifact_" + shot);
+        TestFrame::ExpectReadable(shot);
     }
 };
 
@@ -655,17 +587,14 @@ TEST_F(Artifacts, EveryArtifactScreenReadsInEachLanguage) {
     Player().Max_Stage.Number(Common().list_unlock_artifact_slot[0] + 1);
     Player().AP.Number(3);
     const std::string first = AppData().GetPlayerGachaArtifactNew(0, "test");
-    for (const auto& [language, code] :
-         {std::pair{Language::Korean, "ko_"}, {Language::English, "en_"}, {Language::Japanese, "ja_"}}) {
-        const auto expectReadable = [&](const std::string& screen) { ExpectReadable(language, code + screen); };
+    for (const auto& [language, code] : EveryLanguage) {
+        const auto expectReadable = [&](const std::string& screen) { ExpectReadable(code + ("_" + screen)); };
         Ctr_StatusMenu& early = OpenPanel(language);
         expectReadable("early");
         Detail(early, first);
         expectReadable("early_detail");
         early.PopGetArtifactCtr->ShowGetNew(first);
         expectReadable("early_reveal");
-        early.Owner().Parent()->Destroy();
-        Game().RunFrames();
     }
 
     Player().Max_Stage.Number(Common().list_unlock_artifact_slot[3] + 1);
@@ -676,9 +605,8 @@ TEST_F(Artifacts, EveryArtifactScreenReadsInEachLanguage) {
     // The longest title and the most lines: four effects of the top grade.
     const std::string top = AppData().GradeUpArtifact(Player().List_Artifact.back().id, 6, 0);
     for (int slot = 0; slot < 4; ++slot) Player().List_Slot_Artifact[slot] = Player().List_Artifact[slot * 7].id;
-    for (const auto& [language, code] :
-         {std::pair{Language::Korean, "ko_"}, {Language::English, "en_"}, {Language::Japanese, "ja_"}}) {
-        const auto expectReadable = [&](const std::string& screen) { ExpectReadable(language, code + screen); };
+    for (const auto& [language, code] : EveryLanguage) {
+        const auto expectReadable = [&](const std::string& screen) { ExpectReadable(code + ("_" + screen)); };
         Ctr_StatusMenu& menu = OpenPanel(language);
         expectReadable("panel");
         Ctr_PopSelectArtifact& detail = Detail(menu, top);
@@ -689,8 +617,6 @@ TEST_F(Artifacts, EveryArtifactScreenReadsInEachLanguage) {
         menu.PopGetArtifactCtr->ShowGetGradeUp(top);
         expectReadable("reveal");
         menu.PopGetArtifactCtr->BtnClick_Close();
-        menu.Owner().Parent()->Destroy();
-        Game().RunFrames();
     }
 }
 
@@ -713,19 +639,13 @@ void MakeVeteran() {
 }
 
 TEST_F(StatusMenu, ItsTextsFitInEveryLanguage) {
-    const char* folder = std::getenv("TOVRIN_GALLERY");
     MakeVeteran();
-    for (const auto& [language, code] :
-         {std::pair{Language::Korean, "ko"}, {Language::English, "en"}, {Language::Japanese, "ja"}}) {
+    for (const auto& [language, code] : EveryLanguage) {
         Ctr_StatusMenu& menu = Open(language);
-        Object& canvas = *menu.Owner().Parent();
         const auto expectReadable = [&](const std::string& panel) {
             Game().RunSeconds(1);
-            if (folder) SaveScreenshot(std::filesystem::path(folder) / ("status_" + panel + "_" + code + ".png"));
-            for (Label* label : LiveLabels()) {
-                EXPECT_TRUE(label->Fits()) << code << " " << panel << ": " << label->Text();
-                EXPECT_TRUE(language == Language::Korean || !HasKorean(label->Text())) << code << ": " << label->Text();
-            }
+            frame.Picture("status_" + panel + "_" + code);
+            TestFrame::ExpectReadable(code + (" " + panel));
         };
         expectReadable("upgrade");
         Object& list = *menu.scrollView->content;
@@ -735,8 +655,6 @@ TEST_F(StatusMenu, ItsTextsFitInEveryLanguage) {
         expectReadable("ability");
         Tap(menu.Tab_Artifact->Owner());
         expectReadable("artifact");
-        canvas.Destroy();
-        Game().RunFrames();
     }
 }
 

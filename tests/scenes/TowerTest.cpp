@@ -1,26 +1,12 @@
-// The tower popup and its three floors, built from their looks over the battle's world and the parts of the in-game
-// frame that they call. Set TOVRIN_GALLERY to a folder to keep pictures of every floor.
+// The tower popup and its three floors in the game scene, over the battle's world. Set TOVRIN_GALLERY to a folder to
+// keep pictures of every floor.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-
 #include "battle/ChrController.h"
-#include "battle/Ctr_ChangePower.h"
-#include "battle/InGameMgr.h"
-#include "battle/InGameUiMgr.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Prefs.h"
-#include "engine/draw/Graphics.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Inspect.h"
-#include "engine/ui/Pointer.h"
-#include "scenes/game/BattleWorld.h"
-#include "scenes/game/Dialogs.h"
-#include "scenes/game/Fighters.h"
 #include "scenes/kit/Kit.h"
-#include "scenes/menus/ShopMenu.h"
-#include "scenes/menus/StatusMenu.h"
-#include "scenes/menus/TowerPopup.h"
 #include "screens/upgrade/Ctr_PopTower.h"
 #include "screens/upgrade/Ctr_StatusMenu.h"
 #include "screens/upgrade/Ctr_TowerOrb.h"
@@ -28,8 +14,7 @@
 #include "screens/upgrade/Ctr_TowerStaff.h"
 #include "shell/Ctr_Dialog.h"
 #include "shell/localization/LocalizedData.h"
-#include "shell/localization/LocalizedManager.h"
-#include "support/TestPlayer.h"
+#include "support/TestFrame.h"
 #include "tables/TableDataMgr.h"
 
 namespace {
@@ -41,41 +26,18 @@ namespace prefs = AppDefines::constPrefKeys;
 class Tower : public ::testing::Test {
 protected:
     void SetUp() override {
-        RegisterFighters(game.engine);
-        battle = &BuildBattleWorld(game.Root().AddHiddenChild("World"));
-        // A mage of its own, in sight, for the looks that the floors change; the world's stays asleep.
-        mage = &game.Root().Instantiate(*game.engine.FindTemplate("prefab/chr/mage")).Get<ChrController>();
-        battle->chr_PlayerList = {mage};
-        BuildFrameServices(game.Root().AddHiddenChild("Frame"));
-        canvas = &Canvas::Create(game.Root());
-        kit::Sheet(*canvas, "Sky", Fill(), Color::Hex(0x35678a));
-        mainButton = &kit::Group(*canvas, "Btn_Tower", TopRight(100, 100).At(-20, -300));
-        tower = frame->TowerCtr = &BuildTowerPopup(kit::Group(*canvas, "TR_RootPopup"));
-        MarkTowerButton(*tower, *mainButton);
-        frame->DialogCtr = &BuildGameDialog(*canvas);
-        frame->Pan_Loading = &kit::Group(*canvas, "Pan_Loading");
-        frame->Pan_Loading->SetActive(false);
-        LocalizeLabelsBelow(*canvas);
+        FindParts();
         Player().Max_Stage.Number(Common().unlock_tower3 + 1);
     }
 
-    // What the floors reach in the frame: toasts, the top labels, the menus that show stones, gems and AP, and the
-    // battle-power notice.
-    void BuildFrameServices(Object& host) {
-        frame = &host.Add<InGameUiMgr>();
-        battle->GameUiMgr = frame;
-        const auto part = [&host](const char* name) { return &host.AddChild(name); };
-        frame->Pan_Toast = part("Pan_Toast");
-        frame->lbl_toast = &frame->Pan_Toast->Add<Label>();
-        frame->Pan_Toast->SetActive(false);
-        frame->lbl_Gold = &part("lbl_Gold")->Add<Label>();
-        frame->lbl_Gem = &part("lbl_Gem")->Add<Label>();
-        frame->MenuUpgradeCtr = &BuildStatusMenu(*part("Status"), host);
-        frame->MenuShopCtr = &BuildShopMenu(*part("Shop"), host);
-        auto& power = part("Power")->Add<Ctr_ChangePower>();
-        power.lbl_lastPower = &part("Last")->Add<Label>();
-        power.lbl_nowPower = &part("Now")->Add<Label>();
-        frame->ChangePowerCtr = &power;
+    void Enter(Language language) {
+        frame.Enter(language);
+        FindParts();
+    }
+    void FindParts() {
+        tower = Frame().TowerCtr;
+        mainButton = tower->Obj_mainBtn;
+        mage = &Mage();
     }
 
     void Open() {
@@ -86,28 +48,12 @@ protected:
         Open();
         Tap(tab);
     }
-    void Tap(kit::Node node) {
-        node->Get<Button>().OnClick();
-        game.RunFrames(2);
-    }
-    void Press(Object& button) {
-        Pointer::Get().QueuePress(CenterOf(button.Get<Button>()));
-        game.RunFrames();
-    }
-    void Release(Object& button) {
-        Pointer::Get().QueueRelease(CenterOf(button.Get<Button>()));
-        game.RunFrames();
-    }
-    // The last toast, taken off the screen.
-    std::string Toast() const {
-        const std::string text = frame->Pan_Toast->IsActive() ? frame->lbl_toast->Text() : "";
-        frame->Pan_Toast->SetActive(false);
-        return text;
-    }
-    std::string Alert() const {
-        return frame->DialogCtr->Obj_PanAlert->IsActive() ? frame->DialogCtr->lbl_alert->Text() : "";
-    }
-    bool Confirming() const { return frame->DialogCtr->Obj_PanConfirm->IsActive(); }
+    void Tap(kit::Node node) { frame.Tap(*node); }
+    void Press(Object& button) { frame.Press(button.Get<Button>()); }
+    void Release(Object& button) { frame.Release(button.Get<Button>()); }
+    std::string Toast() { return frame.Toast(); }
+    std::string Alert() const { return frame.Alert(); }
+    static bool Confirming() { return Frame().DialogCtr->Obj_PanConfirm->IsActive(); }
 
     Ctr_TowerOrb& orb() const { return *tower->TowerCtr_Orb; }
     Ctr_TowerStaff& staff() const { return *tower->TowerCtr_Staff; }
@@ -116,12 +62,10 @@ protected:
     static void Stones(int64_t stones) { Player().Stone.Number(stones); }
     static int64_t Stones() { return Player().Stone.Number(); }
 
-    TestPlayer player;
-    TestEngine& game = player.services.game;
-    InGameMgr* battle = nullptr;
+    TestFrame frame;
+    TestEngine& game = frame.game;
     ChrController* mage = nullptr;
-    InGameUiMgr* frame = nullptr;
-    Object *canvas = nullptr, *mainButton = nullptr;
+    Object* mainButton = nullptr;
     Ctr_PopTower* tower = nullptr;
 };
 
@@ -183,7 +127,7 @@ TEST_F(Tower, AHeldRollStopsAtTheChosenGradeOrWhenTheStonesRunOut) {
         Rules().list_orb_cnt_need_up = {1'000'000};
         Player().Acc_GachaOrb.Number(0);
         Stones(test.stones);
-        frame->DialogCtr->Obj_PanAlert->SetActive(false);
+        Frame().DialogCtr->Obj_PanAlert->SetActive(false);
         Open();
         orb().RefreshUI();
 
@@ -233,7 +177,7 @@ TEST_F(Tower, AClosedSlotNamesTheStageThatOpensIt) {
 TEST_F(Tower, AnOrbShowsItsGradeNameAndEffectsCutToOneDecimal) {
     Player().Orb = {"240101000000", 5, {{"aim", AppDefines::Crypt_Float(12.38f)}, {"boss_def", {}}}};
     Player().Orb.list_effect[1].val.Number(4.04f);
-    LocalizedManager::Instance().ChangeGameLanguage(Language::English);
+    Enter(Language::English);
     Open();
     EXPECT_EQ(orb().lbl_OrbName->Text(), Localize("*{0} 마법구*", Localize(Common().list_gacha_grade_name[4])));
     EXPECT_EQ(orb().lbl_OrbEff->Text(), Localize(Tables().FindOrb(5, "aim")->eff_name, "12.3") + "\n" +
@@ -386,7 +330,7 @@ TEST_F(Tower, AStaffIsCraftedForItsPriceAndThenEquipped) {
     EXPECT_FALSE(staff().Obj_btnEquip->IsActive());
     EXPECT_TRUE(mage->AniPlayer->IsPartShown(staffRow.row.id));
     EXPECT_FALSE(mage->AniPlayer->IsPartShown(Tables().TD_Staff().front().id));
-    EXPECT_EQ(frame->MenuUpgradeCtr->lbl_BattlePower->Text(),
+    EXPECT_EQ(Frame().MenuUpgradeCtr->lbl_BattlePower->Text(),
               TableDataMgr::Get3NumDisplyString(AppData().GetNowBattlePower()));
 }
 
@@ -430,7 +374,7 @@ protected:
     void Wait() {
         for (int frame = 0; frame < 400 && frame_loading(); ++frame) game.RunFrames();
     }
-    bool frame_loading() const { return frame->Pan_Loading->IsActive(); }
+    static bool frame_loading() { return Frame().Pan_Loading->IsActive(); }
 };
 
 TEST_F(RobeTry, BlessDoublesTheChanceAndGuardPaysEvenWithoutAResetToPrevent) {
@@ -460,7 +404,7 @@ TEST_F(RobeTry, AFailureResetsOnlyUnguardedAndAsksFirst) {
         Options(false, false);
         Tap(robe().Obj_BtnEnchant);
         EXPECT_EQ(Confirming(), test.asks);
-        if (test.asks) frame->DialogCtr->BtnClick_Confirm(true);
+        if (test.asks) Frame().DialogCtr->BtnClick_Confirm(true);
         Wait();
         EXPECT_EQ(Player().RobeEnchant.Number(), test.level);
         EXPECT_TRUE(robe().Obj_Failed->IsActive());
@@ -481,7 +425,7 @@ TEST_F(RobeTry, AtLevelFiveTheMageWearsTheRobesAura) {
 }
 
 TEST_F(RobeTry, WithoutANetworkNothingIsCharged) {
-    player.services.device.online = false;
+    frame.install.services.device.online = false;
     Tap(robe().Obj_BtnEnchant);
     EXPECT_EQ(Alert(), "인터넷 연결 후 시도해 주세요.");
     EXPECT_EQ(Stones(), Common().robe_enchant_pay * 2);
@@ -507,21 +451,15 @@ TEST_F(RobeTry, ATryKilledDuringItsWaitKeepsItsOutcome) {
 // Every floor, early and with everything owned, in each language
 
 TEST_F(Tower, ItsTextsFitInEveryLanguage) {
-    const char* folder = std::getenv("TOVRIN_GALLERY");
     for (const bool veteran : {false, true}) {
         if (veteran) TestPlayer::OwnEverything();
-        for (const auto& [language, code] :
-             {std::pair{Language::Korean, "ko"}, {Language::English, "en"}, {Language::Japanese, "ja"}}) {
-            LocalizedManager::Instance().ChangeGameLanguage(language);
+        for (const auto& [language, code] : EveryLanguage) {
+            Enter(language);
             const auto expectReadable = [&](const std::string& floor) {
                 game.RunSeconds(1);
                 const std::string name = floor + (veteran ? "_all_" : "_early_") + code;
-                if (folder) SaveScreenshot(std::filesystem::path(folder) / ("tower_" + name + ".png"));
-                for (Label* label : LiveLabels()) {
-                    EXPECT_TRUE(label->Fits()) << name << ": " << label->Text();
-                    EXPECT_TRUE(language == Language::Korean || !HasKorean(label->Text()))
-                        << name << ": " << label->Text();
-                }
+                frame.Picture("tower_" + name);
+                TestFrame::ExpectReadable(name);
             };
             Open();
             Tap(tower->Tab_1F);

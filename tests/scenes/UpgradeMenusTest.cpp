@@ -1,25 +1,15 @@
-// The skill and soul menus over a loaded player, with the battle world built but asleep and a frame that holds only
-// the services the menus call. Set TOVRIN_GALLERY to a folder to keep the pictures.
+// The skill and soul menus in the game scene's frame, over a loaded player. Set TOVRIN_GALLERY to a folder to keep the
+// pictures.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-
-#include "battle/Ctr_ChangePower.h"
-#include "battle/InGameUiMgr.h"
 #include "battle/MobSoulCtr.h"
-#include "engine/draw/Graphics.h"
 #include "engine/ui/Inspect.h"
-#include "scenes/game/BattleWorld.h"
-#include "scenes/game/Fighters.h"
-#include "scenes/game/ProgressScreens.h"
-#include "scenes/kit/Kit.h"
 #include "scenes/menus/UpgradeMenus.h"
-#include "screens/upgrade/Ctr_Book.h"
 #include "screens/upgrade/Ctr_MonsterMenu.h"
 #include "screens/upgrade/Ctr_SkillMenu.h"
 #include "shell/localization/LocalizedData.h"
-#include "shell/localization/LocalizedManager.h"
-#include "support/TestPlayer.h"
+#include "shell/widgets/TabButton.h"
+#include "support/TestFrame.h"
 #include "tables/TableDataMgr.h"
 
 namespace {
@@ -28,41 +18,16 @@ using AppDefines::Crypt_Int;
 
 class UpgradeMenus : public ::testing::Test {
 protected:
-    void SetUp() override {
-        RegisterFighters(game.engine);
-        battle = &BuildBattleWorld(game.Root().AddHiddenChild("World"));
-        BuildFrameServices(game.Root().AddHiddenChild("Frame"));
-        Object& canvas = Canvas::Create(game.Root());
-        Object& skillPanel = kit::Sheet(canvas, "PanSkill", BottomBand(615).At(0, 160));
-        Object& soulPanel = kit::Sheet(canvas, "PanSoul", BottomBand(615).At(0, 160));
-        Object& popups = kit::Group(canvas, "Popups");
-        skillTab = &kit::Group(canvas, "TabSkill", BottomLeft(200, 160));
-        soulTab = &kit::Group(canvas, "TabSoul", BottomLeft(200, 160).At(220, 0));
-        skills = &BuildSkillMenu(skillPanel, popups, *skillTab);
-        souls = &BuildSoulMenu(soulPanel, popups, *soulTab);
-        frame->MenuSkillCtr = skills;
-        frame->MenuMobCtr = souls;
-        LocalizeLabelsBelow(canvas);
-        soulPanel.SetActive(false);
-        skillPanel.SetActive(false);
+    void Enter(Language language) {
+        frame.Enter(language);
+        skills = Frame().MenuSkillCtr;
+        souls = Frame().MenuMobCtr;
     }
 
-    // What the real frame offers them: toasts, the power notice and the book.
-    void BuildFrameServices(Object& host) {
-        frame = &host.Add<InGameUiMgr>();
-        battle->GameUiMgr = frame;
-        frame->Pan_Toast = &host.AddChild("Toast");
-        frame->lbl_toast = &frame->Pan_Toast->Add<Label>();
-        auto& power = host.AddChild("Power").Add<Ctr_ChangePower>();
-        power.lbl_lastPower = &power.Owner().AddChild("Last").Add<Label>();
-        power.lbl_nowPower = &power.Owner().AddChild("Now").Add<Label>();
-        frame->ChangePowerCtr = &power;
-        frame->BookCtr = &BuildBook(host);
-        MarkBookButton(*frame->BookCtr, host.AddChild("Book"));
-    }
-
+    // By a tap on the menu's tab.
     void Show(Ctr_CopiesMenu& menu) {
-        menu.Owner().Parent()->SetActive(true);
+        const InGameUiMgr::MenuTab tab = &menu == skills ? InGameUiMgr::SkillTab : InGameUiMgr::SoulTab;
+        frame.Tap(Frame().MenuTabs[tab]->Owner());
         game.RunFrames(3);
     }
     template <class Row = Ctr_ItemCopies>
@@ -78,15 +43,12 @@ protected:
         return list.back();
     }
     static void Stage(int best) { Player().Max_Stage.Number(best); }
-    std::string Toast() const { return frame->lbl_toast->Text(); }
+    std::string Toast() { return frame.Toast(); }
 
-    TestPlayer player;
-    TestEngine& game = player.services.game;
-    InGameMgr* battle = nullptr;
-    InGameUiMgr* frame = nullptr;
-    Ctr_SkillMenu* skills = nullptr;
-    Ctr_MonsterMenu* souls = nullptr;
-    Object *skillTab = nullptr, *soulTab = nullptr;
+    TestFrame frame;
+    TestEngine& game = frame.game;
+    Ctr_SkillMenu* skills = Frame().MenuSkillCtr;
+    Ctr_MonsterMenu* souls = Frame().MenuMobCtr;
 };
 
 const TableData_Skill& SkillAt(int idx) {
@@ -242,7 +204,7 @@ TEST_F(UpgradeMenus, SoulSlotsFollowTheStrongestSoulsAndTellTheBattle) {
     Show(*souls);
     souls->SetSlotSoul(0, ids[2]);
     souls->SetSlotSoul(1, ids[1]);
-    EXPECT_EQ(battle->MobSoulList[1]->NowIdx, 1);
+    EXPECT_EQ(Battle().MobSoulList[1]->NowIdx, 1);
     souls->CheckNotiShow();
     EXPECT_TRUE(souls->list_slot[0]->Obj_Noti->IsActive()) << "it holds the weakest";
     EXPECT_FALSE(souls->list_slot[1]->Obj_Noti->IsActive());
@@ -252,7 +214,7 @@ TEST_F(UpgradeMenus, SoulSlotsFollowTheStrongestSoulsAndTellTheBattle) {
 
     souls->list_slot[1]->BtnClick_Remove();
     EXPECT_EQ(TestPlayer::Saved().List_Slot_Soul[1], "");
-    EXPECT_EQ(battle->MobSoulList[1]->NowIdx, -1) << "the companion leaves";
+    EXPECT_EQ(Battle().MobSoulList[1]->NowIdx, -1) << "the companion leaves";
 
     souls->list_slot[2]->BtnClick_Info();
     EXPECT_EQ(Toast(), Localize(Common().unlock_text, Common().list_unlock_soul_slot[2]));
@@ -279,9 +241,8 @@ TEST_F(UpgradeMenus, EveryTextFitsInEachLanguage) {
     TestPlayer::OwnEverything();
     Player().List_Mob[3].lv.Number(7);
     Player().List_Skill[4].lv.Number(9);
-    const char* folder = std::getenv("TOVRIN_GALLERY");
-    for (Language language : {Language::Korean, Language::English, Language::Japanese}) {
-        LocalizedManager::Instance().ChangeGameLanguage(language);
+    for (const auto& [language, code] : EveryLanguage) {
+        Enter(language);
         for (Ctr_CopiesMenu* menu : std::initializer_list<Ctr_CopiesMenu*>{skills, souls}) {
             Show(*menu);
             menu->RefreshUI();
@@ -289,17 +250,12 @@ TEST_F(UpgradeMenus, EveryTextFitsInEachLanguage) {
                 if (view == 1) menu->Rows()[4]->BtnClick();
                 if (view == 2) menu->PopEquipCtr->SetInfo(std::string(menu->Rows()[5]->NowId()));
                 game.RunSeconds(0.8f);
-                const std::string name =
-                    FillText("menu_{0}_{1}_{2}", menu == skills ? "skill" : "soul", static_cast<int>(language), view);
-                EXPECT_LE(SaveScreenshot((folder ? folder : game.dataDir.Path()) / (name + ".png")), 4) << name;
-                for (Label* label : LiveLabels()) {
-                    EXPECT_TRUE(label->Fits()) << name << ": " << label->Owner().name << " " << label->Text();
-                    EXPECT_TRUE(language == Language::Korean || !HasKorean(label->Text())) << name << label->Text();
-                }
+                const std::string name = FillText("menu_{0}_{1}_{2}", menu == skills ? "skill" : "soul", code, view);
+                EXPECT_LE(frame.Picture(name), 4) << name;
+                TestFrame::ExpectReadable(name);
                 menu->PopSelectCtr->ClosePopup();
                 menu->PopEquipCtr->ClosePopup();
             }
-            menu->Owner().Parent()->SetActive(false);
         }
     }
 }

@@ -76,7 +76,6 @@ public:
     // Takes effect at the end of the frame.
     void LoadScene(std::string name);
     const std::string& SceneName() const { return sceneName_; }
-    bool HasScene(const std::string& name) const { return scenes_.contains(name); }
     // Called for each later scene, after its OnCreated and OnEnabled callbacks and before its first runs.
     void OnSceneLoaded(std::function<void(Object& root)> listener);
     // An object "without a parent" is a child of the scene's root.

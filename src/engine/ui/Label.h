@@ -54,6 +54,8 @@ public:
     void GrowInWidth(float widest);
     // The object's height follows the text; for a label in a column or a scroll view.
     void GrowInHeight();
+    // For a layout that changed the box across the growth, in which the text may shrink less or more.
+    void Remeasure() { Invalidate(); }
 
     // False when the text sticks out of the rectangle even at its smallest size.
     bool Fits() { return Layout().fits; }

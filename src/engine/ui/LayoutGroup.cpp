@@ -1,5 +1,7 @@
 #include "engine/ui/LayoutGroup.h"
 
+#include "engine/ui/Label.h"
+
 namespace {
 
 // Puts a child `start` units from its parent's left edge (axis 0) or below its top edge (axis 1).
@@ -9,7 +11,10 @@ void PlaceAlong(Object& child, int axis, float start, float length) {
     place.anchorMin[axis] = place.anchorMax[axis] = static_cast<float>(axis);
     place.size[axis] = length;
     place.offset[axis] = axis == 0 ? start + length * place.pivot.x : -start - length * (1 - place.pivot.y);
-    if (resized) child.ForEachBelow<LayoutGroup>([](LayoutGroup& group) { group.Invalidate(); });
+    if (!resized) return;
+    child.ForEachBelow<LayoutGroup>([](LayoutGroup& group) { group.Invalidate(); });
+    // A label that sizes itself to its text measured it in the old box, where the text may have been shrunk.
+    child.ForEachBelow<Label>([](Label& label) { label.Remeasure(); });
 }
 
 float Span(int count, float length, float gap) {

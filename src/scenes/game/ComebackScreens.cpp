@@ -45,7 +45,8 @@ void BuildDayCard(Object& grid, Ctr_Attendance& attendance, int day) {
     Object& claimable = *kit::Hidden(kit::Group(card, "Objs_NotiGetAble"));
     kit::Highlight(claimable, "Rim", theme::Gold)->SetActive(true);
     kit::Dot(claimable, "Dot")->SetActive(true);
-    kit::Pulse(kit::Badge(claimable, "Claim", Bottom(150, 44).At(0, -30), "받기", theme::Notice), 0.06f);
+    // It hangs over the card's lower edge no further than the gap to the card below.
+    kit::Pulse(kit::Badge(claimable, "Claim", Bottom(150, 44).At(0, -16), "받기", theme::Notice), 0.06f);
     attendance.Objs_NotiGetAble.push_back(&claimable);
 
     Object& taken = kit::Sheet(card, "Objs_Completed", Fill(), Taken);

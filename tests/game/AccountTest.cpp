@@ -1,0 +1,231 @@
+// The account in the whole game: two installs on one cloud, the deletion, every cloud step made to fail, and a paid
+// purchase that the game never confirmed.
+#include <gmock/gmock.h>
+
+#include "battle/InGameUiMgr.h"
+#include "engine/core/Prefs.h"
+#include "engine/ui/Pointer.h"
+#include "platform/local/CloudFile.h"
+#include "playerdata/AppDataMgr.h"
+#include "services/VL_AppHelper.h"
+#include "support/TestGame.h"
+#include "tables/TableDataMgr.h"
+
+namespace {
+
+namespace scene = AppDefines::constSceneName;
+namespace prefs = AppDefines::constPrefKeys;
+
+struct Cloud {
+    // The copies of the players that the cloud keeps, by account.
+    std::map<std::string, PlayerData> Players() const {
+        std::map<std::string, PlayerData> players;
+        CloudFile file(folder.Path());
+        for (const auto& row : file.Run("SELECT key, json FROM records WHERE collection = 'udata'")) {
+            if (auto player = PlayerData::FromJson(row[1])) players.emplace(row[0], *player);
+        }
+        return players;
+    }
+
+    TempDir folder;
+};
+
+AppOptions Phone(const Cloud& cloud) {
+    return {.cloudDir = cloud.folder.Path(), .platform = DeviceKind::Android, .language = SystemLanguage::English};
+}
+
+bool InGame(TestGame& game) {
+    return game.WaitUntil([&] { return game.Scene() == scene::Game; }, 20);
+}
+
+bool Veiled() {
+    return Frame().Pan_Loading->IsActive();
+}
+
+// Answers the alert's text, and closes it.
+std::string AlertAfter(TestGame& game, const std::function<void()>& act) {
+    act();
+    if (!game.WaitFor("BtnClick_Alert", 10)) return "";
+    const std::string text = game.TextOf("lbl_alert").value_or("");
+    game.Tap("BtnClick_Alert");
+    return text;
+}
+
+// A sign-in that fails shows no account chooser.
+void StartLink(TestGame& game) {
+    game.Tap("BtnClick_LoginGoogle");
+    if (game.WaitFor("SignIn_Choose(1)", 5)) game.Tap("SignIn_Choose(1)");
+}
+
+// From the title into the game as a new player, who agrees first.
+bool StartsAsNewPlayer(TestGame& game, const std::string& account) {
+    game.WaitUntil([&] { return game.Scene() == scene::Game || game.CanTap("BtnClick_AgreePrivacy"); }, 20);
+    game.TryTap("BtnClick_AgreePrivacy");
+    return InGame(game) && Player().uid != account && Player().Max_Stage.Number() == 1;
+}
+
+TEST(Account, TwoInstallsShareOneAccountAndTheOneLeftBehindIsWiped) {
+    Cloud cloud;
+    TestGame first(Phone(cloud));
+    first.EnterAt(500);
+    first.Tap("BtnClick_Setting");
+    EXPECT_EQ(AlertAfter(first, [&] { StartLink(first); }), "Signed in and saved to the cloud.");
+    EXPECT_EQ(AlertAfter(first, [&] { first.Tap("BtnClick_SaveCloud"); }), "Saved to the cloud.");
+    const std::string account = Player().uid;
+    first.Close();
+
+    TestGame second(Phone(cloud));
+    second.EnterAt(200);
+    second.Tap("BtnClick_Setting");
+    StartLink(second);
+    ASSERT_TRUE(second.WaitFor("BtnClick_DataSelect_Server", 10));
+    EXPECT_TRUE(second.ShowsText("Server: Stage " + Tables().GetStageName(500)));
+    EXPECT_TRUE(second.ShowsText("Local: Stage " + Tables().GetStageName(200)));
+    EXPECT_EQ(AlertAfter(second, [&] { second.Tap("BtnClick_DataSelect_Server"); }),
+              "Signed in and loaded from the cloud.\nThe game will restart.");
+    ASSERT_TRUE(InGame(second));
+    EXPECT_EQ(Player().Max_Stage.Number(), 500) << "it restarted with the server copy";
+    EXPECT_EQ(Player().uid, account);
+    EXPECT_EQ(Preferences().GetInt(prefs::Login), 1);
+    second.Close();
+
+    // Its start checks whose the account is, before the game scene.
+    first.Relaunch();
+    ASSERT_TRUE(first.WaitFor("BtnClicked(true)", 20));
+    EXPECT_TRUE(first.ShowsText("You signed in on another device. The game will reset and close."));
+    first.Tap("BtnClicked(true)");
+    EXPECT_FALSE(first.IsRunning());
+    EXPECT_EQ(cloud.Players().at(account).Max_Stage.Number(), 500) << "the cloud copy is unharmed";
+
+    first.Relaunch();
+    EXPECT_TRUE(StartsAsNewPlayer(first, account));
+    EXPECT_NE(Preferences().GetInt(prefs::Login), 1);
+}
+
+TEST(Account, ADeletedAccountStaysDeletedAndTheNextStartIsANewPlayer) {
+    Cloud cloud;
+    TestGame game(Phone(cloud));
+    game.EnterAt(500);
+    game.Tap("BtnClick_Setting");
+    AlertAfter(game, [&] { StartLink(game); });
+    const std::string account = Player().uid;
+    game.Tap("BtnClick_DeleteAccount");
+    EXPECT_EQ(AlertAfter(game, [&] { game.Hold("BtnClickOn_DelAccount", 6); }),
+              "Your account has been deleted.\nThe game will now close.");
+    EXPECT_FALSE(game.IsRunning());
+    EXPECT_FALSE(cloud.Players().contains(account));
+
+    game.Relaunch(60);
+    EXPECT_TRUE(StartsAsNewPlayer(game, account));
+    EXPECT_NE(Preferences().GetInt(prefs::Login), 1);
+    EXPECT_FALSE(cloud.Players().contains(account));
+}
+
+enum class Step { Link, Save, Deletion };
+
+struct Failing {
+    const char* name;
+    Step step;
+    Service service;
+};
+
+void PrintTo(const Failing& failing, std::ostream* out) {
+    *out << failing.name;
+}
+
+// After each failed step the veil is down, time runs, and the save on the device and the copy in the cloud are as
+// they were.
+class CloudSteps : public testing::TestWithParam<Failing> {
+protected:
+    void SetUp() override {
+        game.expectsErrors = true;
+        game.EnterAt(500);
+        game.Tap("BtnClick_Setting");
+    }
+
+    std::string Try(Step step) {
+        switch (step) {
+            case Step::Link: return AlertAfter(game, [&] { StartLink(game); });
+            case Step::Save: return AlertAfter(game, [&] { game.Tap("BtnClick_SaveCloud"); });
+            case Step::Deletion:
+                game.Tap("BtnClick_DeleteAccount");
+                return AlertAfter(game, [&] { game.Hold("BtnClickOn_DelAccount", 6); });
+        }
+        return "";
+    }
+
+    Cloud cloud;
+    TestGame game{Phone(cloud)};
+};
+
+TEST_P(CloudSteps, NoFailureLosesDataOrLeavesTheGameStopped) {
+    const Failing& failing = GetParam();
+    std::string account;
+    if (failing.step != Step::Link) {
+        ASSERT_EQ(Try(Step::Link), "Signed in and saved to the cloud.");
+        account = Player().uid;
+        Player().Max_Stage.Number(520);
+    }
+    game.SetFailing(failing.service, true);
+    const std::string alert = Try(failing.step);
+    EXPECT_THAT(alert, testing::AnyOf(testing::HasSubstr("failed"), testing::HasSubstr("try again"))) << alert;
+    EXPECT_FALSE(Veiled());
+    EXPECT_GT(TimeScale(), 0);
+    ASSERT_TRUE(game.IsRunning());
+    EXPECT_EQ(Preferences().GetInt(prefs::Login), failing.step == Step::Link ? 0 : 1);
+
+    game.SetFailing(failing.service, false);
+    const int stage = Player().Max_Stage.Number();
+    game.Relaunch();
+    ASSERT_TRUE(InGame(game));
+    EXPECT_EQ(Player().Max_Stage.Number(), stage) << "the save on the device";
+    if (failing.step != Step::Link) {
+        EXPECT_GE(cloud.Players().at(account).Max_Stage.Number(), 500) << "the cloud copy";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Services, CloudSteps,
+                         testing::Values(Failing{"link_sign_in", Step::Link, Service::SignIn},
+                                         Failing{"link_read", Step::Link, Service::DatabaseRead},
+                                         Failing{"link_write", Step::Link, Service::DatabaseWrite},
+                                         Failing{"link_offline", Step::Link, Service::Cloud},
+                                         Failing{"save_read", Step::Save, Service::DatabaseRead},
+                                         Failing{"save_write", Step::Save, Service::DatabaseWrite},
+                                         Failing{"deletion_copy", Step::Deletion, Service::DatabaseWrite},
+                                         Failing{"deletion_remove", Step::Deletion, Service::DatabaseRemove}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Account, APaidPurchaseNeverConfirmedIsGrantedFromTheSettingsOnce) {
+    Cloud cloud;
+    TestGame game(Phone(cloud));
+    game.EnterAt(500);
+    const int64_t keys = Player().Key.Number();
+    game.Tap("OnClickMenuTab(4)");
+    game.Tap("OnClickTab_Limited");
+    game.Tap("BtnClick_BuyLimitedPackKey");
+    ASSERT_TRUE(game.WaitFor("Store_Buy", 3));
+    // The store takes the payment, and the app is gone before it hears back.
+    game.Press("Store_Buy");
+    Pointer::Get().QueueRelease(Pointer::Get().Position());
+    game.RunFrames(1);
+    game.Close();
+
+    game.Relaunch(60);
+    ASSERT_TRUE(InGame(game));
+    game.Wait(3);
+    ASSERT_EQ(Player().Key.Number(), keys) << "nothing was granted before the app was closed";
+    ASSERT_THAT(VL_AppHelper::Instance().List_PendingPurchaseComplete, testing::ElementsAre("pd_limited_key"));
+    game.Tap("BtnClick_Setting");
+    EXPECT_THAT(AlertAfter(game, [&] { game.Tap("BtnClick_PurchaseFailed"); }), testing::HasSubstr("100 keys"));
+    EXPECT_EQ(Player().Key.Number(), keys + 100);
+    game.Wait(2);
+    EXPECT_FALSE(game.CanTap("BtnClick_PurchaseFailed"));
+
+    game.Relaunch(60);
+    ASSERT_TRUE(InGame(game));
+    game.Wait(3);
+    EXPECT_TRUE(VL_AppHelper::Instance().List_PendingPurchaseComplete.empty());
+    EXPECT_EQ(Player().Key.Number(), keys + 100) << "granted once";
+}
+
+}  // namespace

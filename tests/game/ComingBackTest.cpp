@@ -1,0 +1,216 @@
+// Coming back to the game: the attendance days and the daily limits that start over at UTC midnight, whatever the
+// player's time zone, and the ways an absence ends by its length, with the gold it pays.
+#include <gmock/gmock.h>
+
+#include "battle/InGameMgr.h"
+#include "battle/Tutorials.h"
+#include "playerdata/AppDataMgr.h"
+#include "services/VL_AppHelper.h"
+#include "shell/localization/Localize.h"
+#include "support/TestGame.h"
+#include "tables/TableDataMgr.h"
+
+namespace {
+
+namespace scene = AppDefines::constSceneName;
+
+constexpr int Stage = 300;
+
+// The gold that an absence pays, by the best stage's kills a minute.
+int64_t OfflineGold(double seconds) {
+    const int64_t minutes = Cut(std::min(seconds, static_cast<double>(AppData().OfflineRewardCapSeconds())) / 60);
+    const int killsAMinute = 2 * Common().offline_reward_1min_hunt;  // from stage 200
+    return minutes * killsAMinute * Tables().StageRow(Player().Now_Stage.Number()).Gold.Number();
+}
+
+bool BackInGame(TestGame& game) {
+    return game.WaitUntil([&] { return game.Scene() == scene::Game && Battle().InStage(); }, 20);
+}
+
+// Takes the reward that the popup offers, and answers the gold that it paid.
+int64_t ClaimOfflineReward(TestGame& game) {
+    if (!game.WaitFor("BtnClick_Close", 15)) return 0;
+    const int64_t before = Player().Gold.Number();
+    game.Tap("BtnClick_Close");
+    return Player().Gold.Number() - before;
+}
+
+class Days : public testing::TestWithParam<double> {
+protected:
+    void SetUp() override {
+        game.EnterAt(Stage, [](PlayerData& player) { player.LastAttendance.clear(); });
+    }
+
+    // Spends the free gem offer, the free soul summon and the daily key pack.
+    void UseTodaysLimits() {
+        game.Tap("OnClickMenuTab(4)");
+        game.Tap("OnClickTab_Gacha");
+        TakeAd("BtnClick_SoulGachaAD");
+        game.Tap("BtnClick_Close");
+        game.Tap("OnClickTab_Package");
+        TakeAd("BtnClick_GemAD(0)");
+        game.Tap("OnClickTab_Limited");
+        game.Tap("BtnClick_BuyLimitedPackKey");
+        ASSERT_TRUE(game.WaitFor("Store_Buy", 3));
+        game.Tap("Store_Buy");
+        ASSERT_TRUE(game.WaitFor("BtnClick_Alert", 3));
+        game.Tap("BtnClick_Alert");
+        game.Tap("OnClickMenuTab(0)");
+    }
+
+    void TakeAd(std::string_view offer) {
+        ASSERT_TRUE(game.WaitUntil([] { return VL_AppHelper::Instance().isRewardAdsAble(0); }, 10));
+        game.Tap(offer);
+        ASSERT_TRUE(game.WaitFor("Ad_Close", 3)) << offer;
+        game.Wait(6);
+        game.Tap("Ad_Close");
+        game.Wait(2);
+    }
+
+    // What the shop offers again once it is shown.
+    struct Limits {
+        bool soulSummon, gemOffer, keyPack;
+    };
+    Limits OpenLimits() {
+        game.Tap("OnClickMenuTab(4)");
+        game.Tap("OnClickTab_Gacha");
+        const bool soulSummon = game.TextOf("lbl_GachaSoulAd") == "3/3";
+        game.Tap("OnClickTab_Package");
+        // The taken offer's cover lies on its own button, which takes the tap and ignores it.
+        const bool gemOffer = Player().Cnt_DayGemAD.Number() == 0;
+        game.Tap("OnClickTab_Limited");
+        const bool keyPack = game.CanTap("BtnClick_BuyLimitedPackKey");
+        game.Tap("OnClickMenuTab(0)");
+        return {soulSummon, gemOffer, keyPack};
+    }
+
+    // Closes the game until `seconds` before the next UTC midnight, and takes the offline reward of its return.
+    void ComeBackBeforeMidnight(int seconds) {
+        const DateTime now = game.Now();
+        const DateTime target = now.Date().PlusSeconds(24 * 3600 - seconds);
+        game.Relaunch(target.SecondsSince(now));
+        ASSERT_TRUE(BackInGame(game));
+        EXPECT_GT(ClaimOfflineReward(game), 0);
+        game.Wait(3);
+    }
+
+    TestGame game{{.platform = DeviceKind::Android, .language = SystemLanguage::English, .utcOffsetHours = GetParam()}};
+};
+
+TEST_P(Days, EightDaysWrapTheAttendanceAndStartEveryLimitOverAtUtcMidnight) {
+    for (int day = 0; day < 8; ++day) {
+        const int card = day % 7;
+        ASSERT_TRUE(game.WaitFor("BtnClick_GetReward(0)", 5)) << "day " << day + 1 << " opens the calendar";
+        EXPECT_EQ(Player().Acc_Attendance.Number(), card) << "day " << day + 1;
+        game.Tap(FillText("BtnClick_GetReward({0})", card));
+        EXPECT_EQ(Player().Acc_Attendance.Number(), card + 1);
+        game.Wait(3);
+        game.TryTap("BtnClick_Close");  // a summoning day's results
+        ASSERT_FALSE(game.CanTap("BtnClick_GetReward(0)")) << "the calendar closes after its claim";
+
+        const Limits open = OpenLimits();
+        EXPECT_TRUE(open.soulSummon && open.gemOffer && open.keyPack) << "day " << day + 1;
+        UseTodaysLimits();
+        const Limits used = OpenLimits();
+        EXPECT_FALSE(used.soulSummon || used.gemOffer || used.keyPack) << "day " << day + 1;
+
+        ComeBackBeforeMidnight(30);
+        EXPECT_FALSE(game.CanTap("BtnClick_GetReward(0)")) << "no second claim on day " << day + 1;
+        const Limits beforeMidnight = OpenLimits();
+        EXPECT_FALSE(beforeMidnight.soulSummon || beforeMidnight.gemOffer || beforeMidnight.keyPack);
+        game.Wait(40);
+    }
+    EXPECT_EQ(Player().Acc_Attendance.Number(), 1) << "the eighth day began the cycle again";
+}
+
+INSTANTIATE_TEST_SUITE_P(TimeZones, Days, testing::Values(0.0, 9.0, -7.0), [](const auto& info) {
+    const int hours = static_cast<int>(info.param);
+    return hours == 0 ? std::string("utc") : FillText(hours > 0 ? "plus{0}" : "minus{0}", std::abs(hours));
+});
+
+enum class Start { Battle, Dungeon, Tutorial, PowerSave };
+
+struct Absence {
+    const char* name;
+    double seconds;
+    Start start;
+};
+
+void PrintTo(const Absence& absence, std::ostream* out) {
+    *out << absence.name;
+}
+
+class Absences : public testing::TestWithParam<Absence> {
+protected:
+    void Begin(Start start) {
+        switch (start) {
+            case Start::Battle: break;
+            case Start::Dungeon: Battle().StartDungeon_Gold(1); break;
+            case Start::Tutorial: OfferTutorial(Tutorial::Upgrade); break;
+            case Start::PowerSave: game.Tap("ShowPowerSaveMode"); break;
+        }
+        game.Wait(3);
+    }
+
+    TestGame game{{.platform = DeviceKind::Android, .language = SystemLanguage::English}};
+};
+
+TEST_P(Absences, TakeTheirOwnPathAndPayTheirGold) {
+    const Absence& absence = GetParam();
+    game.EnterAt(Stage, [&](PlayerData& player) {
+        if (absence.start == Start::Tutorial) player.List_TutoComplete.clear();
+    });
+    Begin(absence.start);
+    const int64_t gold = OfflineGold(absence.seconds);
+    const bool paid = absence.seconds >= Common().offline_reward_able_sec;
+    const bool restarts = absence.seconds > 3 * 3600;
+
+    game.Away(absence.seconds);
+    game.Wait(0.5);
+    EXPECT_EQ(game.Scene() == scene::Logo, restarts) << "only an absence of over three hours restarts";
+    EXPECT_EQ(game.CanTap("BtnClick_Tip"), paid && !restarts) << "the resume screen";
+    if (!paid) {
+        game.Wait(6);
+        EXPECT_FALSE(game.CanTap("BtnClick_Close")) << "nothing is offered for a short absence";
+        EXPECT_EQ(Battle().InStage(), absence.start != Start::Dungeon) << "the dungeon goes on";
+        return;
+    }
+    ASSERT_TRUE(BackInGame(game));
+    if (absence.start == Start::PowerSave && !restarts) {
+        game.Wait(5);
+        EXPECT_FALSE(game.CanTap("BtnClick_Close")) << "the phone stays locked until it is slid open";
+        game.Drag("slider_unlock", {900, 0});
+        game.Wait(2);
+    }
+    EXPECT_EQ(ClaimOfflineReward(game), gold);
+    EXPECT_TRUE(Player().LastPause.empty());
+    game.Wait(3);
+    EXPECT_FALSE(game.CanTap("BtnClick_Close")) << "the reward is taken once";
+    EXPECT_GT(TimeScale(), 0) << "the battle goes on";
+}
+
+INSTANTIATE_TEST_SUITE_P(Lengths, Absences,
+                         testing::Values(Absence{"minutes4", 4 * 60, Start::Battle},
+                                         Absence{"minutes6", 6 * 60, Start::Battle},
+                                         Absence{"hours2", 2 * 3600, Start::Battle},
+                                         Absence{"hours4", 4 * 3600, Start::Battle},
+                                         Absence{"minutes4_dungeon", 4 * 60, Start::Dungeon},
+                                         Absence{"minutes6_dungeon", 6 * 60, Start::Dungeon},
+                                         Absence{"hours2_dungeon", 2 * 3600, Start::Dungeon},
+                                         Absence{"hours4_dungeon", 4 * 3600, Start::Dungeon},
+                                         Absence{"minutes6_tutorial", 6 * 60, Start::Tutorial},
+                                         Absence{"hours4_tutorial", 4 * 3600, Start::Tutorial},
+                                         Absence{"minutes4_power_save", 4 * 60, Start::PowerSave},
+                                         Absence{"hours2_power_save", 2 * 3600, Start::PowerSave},
+                                         Absence{"hours4_power_save", 4 * 3600, Start::PowerSave}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Desktop, ClosingTheWindowAndStartingLaterPaysTheOfflineReward) {
+    TestGame game;
+    game.EnterAt(Stage);
+    game.Relaunch(2 * 3600);
+    ASSERT_TRUE(BackInGame(game));
+    EXPECT_EQ(ClaimOfflineReward(game), OfflineGold(2 * 3600));
+}
+
+}  // namespace
