@@ -271,6 +271,41 @@ TEST_P(MenusRead, ForAVeteran) {
                    {"the soul book", {"OnClickTab_Soul"}}});
 }
 
+// The early locks of the dungeons and the tower, and those of its floors and orb slots.
+TEST_P(MenusRead, TheDungeonsAndTheTowerWhileLocked) {
+    {
+        TestGame game({.language = GetParam()});
+        game.EnterAt(30);
+        ReadAll(game, {{"the dungeon locks", {"OnClickMenuTab(3)"}}, {"the locked tower", {"BtnClick_Tower"}}});
+    }
+    TestGame game({.language = GetParam()});
+    game.EnterAt(900);
+    ReadAll(game, {{"the tower's first floor", {"BtnClick_Tower"}},
+                   {"the lock of an orb slot", {"TabClick_OrbSlot(2)"}},
+                   {"the lock of a floor", {"TabClick_Tower3F"}}});
+}
+
+TEST_P(MenusRead, TheArtifactsTowerAndDungeonsOfAVeteran) {
+    TestGame game({.language = GetParam()});
+    game.EnterAt(2400);
+    ReadAll(game, {{"an artifact", {"OnClickTab_Artifact", "BtnClick"}},
+                   {"the slot choice", {"BtnClick_Equip"}},
+                   {"the artifact grades", {"ClosePopup", "BtnClick_ArtifactTable"}},
+                   {"the salvage question", {"BtnClick_Close", "BtnClick_AllbreakArtifact"}},
+                   {"the orbs", {"BtnClick_Confirm(false)", "BtnClick_Tower"}},
+                   {"the orb odds", {"BtnClick_RateInfo"}},
+                   {"the staffs", {"BtnClick_Close", "TabClick_Tower2F"}},
+                   {"the robe", {"TabClick_Tower3F"}},
+                   {"the robe odds", {"BtnClick_RateInfo"}},
+                   {"the closed fourth floor", {"BtnClick_Close", "TabClick_Tower4F"}},
+                   {"the keys", {"BtnClick_Close", "OnClickMenuTab(3)", "BtnClick_Keys"}},
+                   {"the artifact dungeon", {"BtnClick_Alert", "BtnClick_StartDunArtifact"}}});
+    game.Tap("BtnClick_StopDungeon");
+    ASSERT_TRUE(game.WaitFor("BtnClick_Close", 20));
+    game.ExpectReadable("the artifact won");
+    ReadAll(game, {{"the devil king's lair", {"BtnClick_Close", "BtnClick_StartDunDevilKing"}}});
+}
+
 TEST_P(MenusRead, EveryQuestFitsTheQuestBar) {
     TestGame game({.language = GetParam()});
     game.EnterAt(Stage);

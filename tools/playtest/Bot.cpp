@@ -3,10 +3,23 @@
 #include <fmt/format.h>
 
 #include "battle/InGameUiMgr.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Control.h"
 #include "engine/ui/Inspect.h"
 #include "playerdata/AppDataMgr.h"
 #include "playtest/Driver.h"
+#include "screens/progression/Ctr_Attendance.h"
+#include "screens/progression/Ctr_DungeonMenu.h"
 #include "screens/progression/Ctr_Tuto.h"
+#include "screens/upgrade/Ctr_ItemArtifact.h"
+#include "screens/upgrade/Ctr_PopTower.h"
+#include "screens/upgrade/Ctr_StatusMenu.h"
+#include "screens/upgrade/Ctr_TowerOrb.h"
+#include "screens/upgrade/Ctr_TowerRobe.h"
+#include "screens/upgrade/Ctr_TowerStaff.h"
+#include "screens/upgrade/TowerRules.h"
+#include "shell/widgets/TabButton.h"
+#include "tables/TableDataMgr.h"
 
 namespace {
 
@@ -15,6 +28,14 @@ constexpr double AdSeconds = 45;
 constexpr int MostRowsTried = 60;
 constexpr double RetryGrowth = 1.05;
 constexpr double RetrySeconds = 180;
+// The longest a dungeon run lasts, with room to spare.
+constexpr double DungeonSeconds = 300;
+// A boss level lost is tried again once the stage has moved on this far.
+constexpr int StagesBeforeBossRetry = 10;
+// Gems beyond what summons want, which may buy keys.
+constexpr int64_t GemsKeptForSummons = 10'000;
+constexpr int MostDailyOffers = 5;
+constexpr int ArtifactSlotsTried = 4;
 
 class Bot {
 public:
@@ -52,22 +73,26 @@ private:
         if (!IsLive("BtnClick_BossStart")) return;
         const double now = game_.SecondsPlayed();
         const int64_t power = AppData().GetNowBattlePower();
-        if (!lostBoss_) lostBoss_ = {power, now};
-        const bool grown = static_cast<double>(power) >= static_cast<double>(lostBoss_->power) * RetryGrowth;
-        if (!grown && now < lostBoss_->seconds + RetrySeconds) return;
-        if (Tap("BtnClick_BossStart")) lostBoss_.reset();
+        if (!lostStageBoss_) lostStageBoss_ = {power, now};
+        const bool grown = static_cast<double>(power) >= static_cast<double>(lostStageBoss_->power) * RetryGrowth;
+        if (!grown && now < lostStageBoss_->seconds + RetrySeconds) return;
+        if (Tap("BtnClick_BossStart")) lostStageBoss_.reset();
     }
 
     // Upgrades every other turn; the rest in turn.
     void DoChore(int turn) {
         if (turn % 2 == 0) return style_.spends ? Upgrade() : void();
-        switch (turn / 2 % 7) {
+        switch (turn / 2 % 11) {
             case 0: return ClaimQuest();
             case 1: return style_.spends ? Summon() : void();
             case 2: return Equip();
             case 3: return Bless();
             case 4: return ClaimMissions();
             case 5: return ClaimBook();
+            case 6: return PlayDungeons();
+            case 7: return SortArtifacts();
+            case 8: return VisitTower();
+            case 9: return TakeShopOffers();
             default: return PlayFast();
         }
     }
@@ -81,6 +106,15 @@ private:
         if (!game_.IsRunning() || !game_.TryTap(control, index)) return false;
         ++taps_;
         if (control == "BtnClick_BossStart") ++bossRetries_;
+        return true;
+    }
+
+    // A control among others of its name, such as one cell of a grid.
+    bool Tap(Object& owner) {
+        const Control* control = owner.Find<Control>();
+        if (!game_.IsRunning() || !control || !::CanTap(*control)) return false;
+        game_.Tap(*control);
+        ++taps_;
         return true;
     }
 
@@ -98,24 +132,31 @@ private:
             if (IsLive("Ad_Close")) {
                 game_.WaitFor("Ad_Close", AdSeconds);
                 Tap("Ad_Close");
-            } else if (!Tap("BtnClick_Confirm(true)") && !Tap("BtnClick_Alert") && !Tap("BtnClick_GetReward(0)") &&
-                       !CloseComebackScreens()) {
+            } else if (!Tap("BtnClick_Confirm(true)") && !Tap("BtnClick_Alert") && !CloseComebackScreens()) {
                 if (!Frame().Pan_Loading->IsActive()) return;
                 game_.Wait(0.25);
             }
         }
     }
 
-    // The attendance and offline-reward popups, and the guide after a lost boss, each close with this.
+    // The day's attendance gift is claimed and the offline gold taken twice for an ad; those popups and the guide
+    // after a lost boss then close.
     bool CloseComebackScreens() {
         const InGameUiMgr& ui = Frame();
-        const bool open =
-            ui.Pan_PopAttendance->IsActive() || ui.Pan_PopOfflineReward->IsActive() || ui.Obj_PanHelp->IsActive();
-        if (!open) return false;
-        // The offline reward's close button appears after the one that doubles it for an ad.
-        const bool offline = ui.Pan_PopOfflineReward->IsActive() && game_.WaitFor("BtnClick_Close", 2);
-        if (offline && Tap("BtnClick_Get2X")) return true;
-        if (ui.Obj_PanHelp->IsActive()) game_.WaitFor("BtnClick_Close", 1);
+        if (ui.Pan_PopAttendance->IsActive()) return ClaimAttendance(*ui.Pan_PopAttendance->Find<Ctr_Attendance>());
+        if (ui.Pan_PopOfflineReward->IsActive()) {
+            game_.WaitFor("BtnClick_Close", 2);  // the buttons pop in
+            return Tap("BtnClick_Get2X") || Tap("BtnClick_Close");
+        }
+        if (!ui.Obj_PanHelp->IsActive()) return false;
+        game_.WaitFor("BtnClick_Close", 1);
+        return Tap("BtnClick_Close");
+    }
+
+    bool ClaimAttendance(const Ctr_Attendance& attendance) {
+        for (int day = 0; day < Ctr_Attendance::CycleDays; ++day) {
+            if (attendance.Objs_NotiGetAble[day]->IsActive()) return Tap(fmt::format("BtnClick_GetReward({})", day));
+        }
         return Tap("BtnClick_Close");
     }
 
@@ -203,6 +244,165 @@ private:
         Tap("BtnClick_Close");
     }
 
+    // Keys and the day's free entries go to the boss first, for its gems, then to gold, artifacts and the devil king.
+    void PlayDungeons() {
+        OpenTab(InGameUiMgr::DungeonTab);
+        Ctr_DungeonMenu& menu = *Frame().MenuDunCtr;
+        for (const char* start : {"BtnClick_StartDunBoss", "BtnClick_StartDunGold", "BtnClick_StartDunArtifact",
+                                  "BtnClick_StartDunDevilKing"}) {
+            const bool boss = start == std::string_view("BtnClick_StartDunBoss");
+            if (boss) ChooseBossLevel(menu);
+            const int level = menu.NowSelectBoss;
+            if (!Tap(start)) continue;
+            Settle();  // the ad of a free entry, or the notice of a full bag
+            if (!menu.Obj_PanDungeonGame->IsActive()) continue;
+            game_.WaitUntil([&] { return !game_.IsRunning() || !menu.Obj_PanDungeonGame->IsActive(); }, DungeonSeconds);
+            if (!game_.IsRunning()) return;
+            if (boss && menu.NowSelectBoss == level && level > 1) NoteLostBoss(level);
+            Settle();  // the way back to the stage
+            if (start == std::string_view("BtnClick_StartDunArtifact") && game_.WaitFor("BtnClick_Close", 3)) {
+                Tap("BtnClick_Close");  // the artifact won
+            }
+        }
+        OpenTab(InGameUiMgr::StatusTab);
+    }
+
+    // A level cleared before still pays stones, while the one lost waits for a stronger mage.
+    void ChooseBossLevel(const Ctr_DungeonMenu& menu) {
+        if (lostBoss_.level == 0 || Player().Max_Stage.Number() >= lostBoss_.stage + StagesBeforeBossRetry) {
+            lostBoss_ = {};
+        } else if (menu.NowSelectBoss == lostBoss_.level) {
+            Tap("BtnClick_DunBossArrow(true)");
+        }
+    }
+
+    void NoteLostBoss(int level) {
+        if (level != lostBoss_.level) lostBoss_ = {level, Player().Max_Stage.Number()};
+    }
+
+    // The open slots take the best grades owned, and a full bag is emptied of its common grades, then of its weakest.
+    void SortArtifacts() {
+        OpenTab(InGameUiMgr::StatusTab);
+        Ctr_StatusMenu& menu = *Frame().MenuUpgradeCtr;
+        if (!Tap("OnClickTab_Artifact") || !menu.Obj_PanArtifact->IsActive()) return;
+        for (int most = ArtifactSlotsTried; most > 0 && EquipBetterArtifact(menu); --most) Settle();
+        if (BagIsFull() && Tap("BtnClick_AllbreakArtifact")) Settle();
+        if (BagIsFull()) BreakWeakestArtifact(menu);
+        Tap("OnClickTab_Status");
+    }
+
+    static bool BagIsFull() { return std::ssize(Player().List_Artifact) >= Common().artifact_have_max; }
+    static int GradeOf(const ArtifactInfo* artifact) { return artifact ? artifact->grade : 0; }
+
+    static std::vector<Ctr_ItemArtifact*> UnequippedArtifacts(Ctr_StatusMenu& menu) {
+        std::vector<Ctr_ItemArtifact*> cells;
+        Object& grid = *menu.scrollView_Artifact->content;
+        for (int i = 0; i < grid.ChildCount(); ++i) {
+            auto* cell = grid.Child(i).Find<Ctr_ItemArtifact>();
+            if (cell && cell->IsActive() && cell->NowData() && !cell->Obj_Equiped->IsActive()) cells.push_back(cell);
+        }
+        std::ranges::sort(cells, std::greater{}, [](const Ctr_ItemArtifact* cell) { return GradeOf(cell->NowData()); });
+        return cells;
+    }
+
+    bool EquipBetterArtifact(Ctr_StatusMenu& menu) {
+        const Ctr_SlotArtifact* weakest = nullptr;
+        for (const Ctr_SlotArtifact* slot : menu.List_CtrSlotArtifact) {
+            if (slot->Obj_Locked->IsActive()) continue;
+            if (!weakest || GradeOf(slot->NowData()) < GradeOf(weakest->NowData())) weakest = slot;
+        }
+        const std::vector<Ctr_ItemArtifact*> spare = UnequippedArtifacts(menu);
+        if (!weakest || spare.empty() || GradeOf(spare.front()->NowData()) <= GradeOf(weakest->NowData())) return false;
+        const bool equipped = Tap(spare.front()->CVG_Root->Owner()) && Tap("BtnClick_Equip");
+        if (equipped) Tap(fmt::format("SelectSlot({})", weakest->NowSlotIdx));  // when no open slot is empty
+        while (Tap("ClosePopup")) {
+        }
+        return equipped;
+    }
+
+    void BreakWeakestArtifact(Ctr_StatusMenu& menu) {
+        const std::vector<Ctr_ItemArtifact*> spare = UnequippedArtifacts(menu);
+        if (spare.empty() || !Tap(spare.back()->CVG_Root->Owner())) return;
+        if (Tap("BtnClick_Break")) Settle();
+        while (Tap("ClosePopup")) {
+        }
+    }
+
+    // Each floor that is open, from the robe down, so that the stones go first where a level lasts.
+    void VisitTower() {
+        if (!Tap("BtnClick_Tower")) return;
+        const Ctr_PopTower& tower = *Frame().TowerCtr;
+        if (!tower.IsActive()) return CloseWindows();  // what the locked tower says
+        if (!tower.Obj_TabLock3F->IsActive() && Tap("TabClick_Tower3F")) EnchantRobe(*tower.TowerCtr_Robe);
+        if (!tower.Obj_TabLock2F->IsActive() && Tap("TabClick_Tower2F")) RaiseStaffs(*tower.TowerCtr_Staff);
+        if (Tap("TabClick_Tower1F")) RollOrbs(*tower.TowerCtr_Orb);
+        CloseWindows();
+    }
+
+    // Always guarded, so that a failure never resets the robe; without the AP for that the try is refused.
+    void EnchantRobe(Ctr_TowerRobe& robe) {
+        if (robe.Tab_Bless->isOn()) Tap("BtnClick_Bless");
+        if (!robe.Tab_Guard->isOn()) Tap("BtnClick_Guard");
+        if (!Tap("BtnClick_Enchant")) return;
+        game_.WaitUntil([&] { return !game_.IsRunning() || !robe.Obj_Enchanting->IsActive(); }, 5);
+    }
+
+    // Crafts whatever staff it can pay for, equips the last owned, which is the strongest, and feeds it stones.
+    void RaiseStaffs(Ctr_TowerStaff& staff) {
+        Object* strongest = nullptr;
+        for (Ctr_ItemStaff* cell : staff.list_staffItem) {
+            if (!Tap(cell->Owner())) continue;
+            if (cell->Obj_Lock->IsActive() && Tap("BtnClick_Unlock")) Settle();
+            if (!cell->Obj_Lock->IsActive()) strongest = &cell->Owner();
+        }
+        if (!strongest || !Tap(*strongest)) return;
+        Tap("BtnClick_Equip");
+        Hold("BtnClick_StaffUp", 2);
+    }
+
+    // Each open slot's orb is rolled until the hold stops by itself at a legend, which is then locked and worn.
+    void RollOrbs(Ctr_TowerOrb& orb) {
+        for (int slot = 0; slot < tower::OrbSlots; ++slot) {
+            Tap(fmt::format("TabClick_OrbSlot({})", slot));
+            if (orb.SelectSlot != slot || orb.GetNowOrbInfo().locked) continue;  // a locked slot only says its stage
+            Hold("BtnClick_GachaOrb", 2);
+            if (!Tap("BtnClick_Alert")) continue;  // the stop at a legend
+            Tap("BtnClick_LockOrb");
+            Tap("TabClick_EquipOrbSlot");
+        }
+    }
+
+    // The free gems and keys of the day for ads; AP buy keys when they have run out, and summons until the robe
+    // wants its guard; spare gems buy keys too.
+    void TakeShopOffers() {
+        OpenTab(InGameUiMgr::ShopTab);
+        if (Tap("OnClickTab_Package")) {
+            for (const char* offer : {"BtnClick_GemAD({})", "BtnClick_KeyAD({})"}) {
+                for (int i = 0; i < MostDailyOffers; ++i) {
+                    if (Tap(fmt::format(fmt::runtime(offer), i))) Settle();
+                }
+            }
+            if (OutOfKeys() && Tap("BtnClick_BuyPack_Dun")) Settle();
+            if (Frame().TowerCtr->Obj_TabLock3F->IsActive()) BuySummonPacks();
+        }
+        if (OutOfKeys() && Player().Gem.Number() >= GemsKeptForSummons && Tap("OnClickTab_Change") &&
+            Tap("BtnClick_ChangeKey")) {
+            Settle();
+        }
+        Tap("OnClickTab_Gacha");
+        OpenTab(InGameUiMgr::StatusTab);
+    }
+
+    static bool OutOfKeys() { return Player().Key.Number() == 0; }
+
+    void BuySummonPacks() {
+        for (const char* pack : {"BtnClick_BuyPack_Skill", "BtnClick_BuyPack_Soul"}) {
+            if (!Tap(pack)) continue;
+            Settle();
+            if (game_.WaitFor("BtnClick_Close", 10)) Tap("BtnClick_Close");
+        }
+    }
+
     void ClaimBook() {
         if (!Tap("BtnClick_Book")) return;
         for (const char* tab : {"OnClickTab_Skill", "OnClickTab_Soul"}) {
@@ -212,6 +412,10 @@ private:
         Tap("BtnClick_Close");
     }
 
+    struct LostBoss {
+        int level = 0, stage = 0;
+    };
+
     Driver& game_;
     const BotStyle& style_;
     int taps_ = 0;
@@ -220,7 +424,8 @@ private:
         int64_t power;
         double seconds;
     };
-    std::optional<Loss> lostBoss_;
+    std::optional<Loss> lostStageBoss_;
+    LostBoss lostBoss_;
 };
 
 }  // namespace

@@ -52,7 +52,9 @@ void GiveLateItems(PlayerData& player, int stage, float progress) {
     }
     if (stage > common.unlock_tower) AppData().SetPlayerGachaOrb(0, 1, Reason);
     if (progress < 1) return;
-    for (const TableData_Staff& staff : Tables().TD_Staff()) AppData().ChangeGetStaff(staff.id, Reason);
+    for (const TableData_Staff& staff : Tables().TD_Staff()) {
+        if (!FindById(player.List_Staff, staff.id)) AppData().ChangeGetStaff(staff.id, Reason);
+    }
     player.EquipStaff = Tables().TD_Staff().back().id;
     player.RobeEnchant.Number(5);
 }

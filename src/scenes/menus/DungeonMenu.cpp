@@ -163,13 +163,14 @@ void BuildBossCard(Ctr_DungeonMenu& menu, Object& list) {
     menu.lbl_unlockBoss = lock.label;
 }
 
-// The artifact and devil-king dungeons have one level and take keys only.
+// The artifact and devil-king dungeons have one level and take keys only. `titleRight` keeps the title clear of a
+// button in the card's top corner.
 Object& KeyOnlyCard(Object& list, const char* name, const char* picture, std::string_view title,
-                    std::string_view explain) {
+                    std::string_view explain, float titleRight = 0) {
     Object& card = Card(list, name);
     kit::Picture(PictureWell(card), "Picture", Fill(6), picture);
     Object& block = TextBlock(card);
-    kit::Text(block, title, TopBand(60), theme::Heading.Sized(36).OneLine());
+    kit::Text(block, title, TopBand(60, 0, titleRight), theme::Heading.Sized(36).OneLine());
     kit::Text(block, explain, Fill(0, 70, 0, 0), theme::Small.Sized(28));
     return card;
 }
@@ -192,9 +193,11 @@ void BuildArtifactCard(Ctr_DungeonMenu& menu, Object& list) {
 }
 
 void BuildDevilKingCard(Ctr_DungeonMenu& menu, Object& list) {
+    constexpr float crown = 72;
     Object& card = KeyOnlyCard(list, "Pan_DunDevilKing", "pictures/dungeon_devil_king", "악마왕 던전",
-                               "쓰러지지 않는 악마왕에게 최고 피해를 기록하고 골드와 마석을 얻으세요.");
-    kit::BareButton(card, "BtnClick_RankDevilKing", TopRight(72, 72).At(-16 - kStartWidth - 10, -14), "icons/ui/crown")
+                               "쓰러지지 않는 악마왕에게 최고 피해를 기록하고 골드와 마석을 얻으세요.", crown);
+    kit::BareButton(card, "BtnClick_RankDevilKing", TopRight(crown, crown).At(-16 - kStartWidth - 10, -14),
+                    "icons/ui/crown")
         .OnClick("BtnClick_RankDevilKing", [&menu] { menu.BtnClick_RankDevilKing(); });
     KeyStartButton(card, "BtnClick_StartDunDevilKing", [&menu] { menu.BtnClick_StartDunDevilKing(); });
     const auto lock = kit::LockCover(kit::Group(card, "Entry", Fill(kTextLeft - 8, 0, 0, 0)), "Obj_LockBtnDevilKing",
