@@ -45,7 +45,7 @@ TEST(Bot, WorksTheDungeonsArtifactsTowerAndFreeOffersOfAVeteranAndBuysNothing) {
         }
     });
     const PlayerData before = Player();
-    PlayBot(game, 10);
+    PlayBot(game, 15);
     game.Away(Common().offline_reward_able_sec + 3600);
     PlayBot(game, 1);
 

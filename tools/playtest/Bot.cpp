@@ -6,6 +6,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Control.h"
 #include "engine/ui/Inspect.h"
+#include "engine/ui/ScrollView.h"
 #include "playerdata/AppDataMgr.h"
 #include "playtest/Driver.h"
 #include "screens/progression/Ctr_Attendance.h"
@@ -70,7 +71,7 @@ private:
     // After a lost boss fight the bot farms the waves until it has grown, or a while has passed, as a player would
     // rather than lose the same fight again at once.
     void RetryBoss() {
-        if (!IsLive("BtnClick_BossStart")) return;
+        if (!InGame() || !IsLive("BtnClick_BossStart")) return;
         const double now = game_.SecondsPlayed();
         const int64_t power = AppData().GetNowBattlePower();
         if (!lostStageBoss_) lostStageBoss_ = {power, now};
@@ -81,6 +82,7 @@ private:
 
     // Upgrades every other turn; the rest in turn.
     void DoChore(int turn) {
+        if (!InGame()) return;  // a new day reloads the game
         if (turn % 2 == 0) return style_.spends ? Upgrade() : void();
         switch (turn / 2 % 11) {
             case 0: return ClaimQuest();
@@ -179,6 +181,29 @@ private:
         Hold("BtnClick", 1.5, 0);  // attack
         Hold("BtnClick", 0.8, 1);  // health
         for (int row = 2; row < 7; ++row) Hold("BtnClick", 0.2, row);
+        HoldLaterStats();
+    }
+
+    // The rows that open later, Intellect among them, which multiplies the attack.
+    void HoldLaterStats() {
+        if (!InGame()) return;
+        const Object& rows = *Frame().MenuUpgradeCtr->scrollView->content;
+        std::vector<Control*> buttons = LiveControls("BtnClick");
+        std::erase_if(buttons, [&rows](const Control* button) { return !IsBelow(button->Owner(), rows); });
+        for (size_t row = 7; row < buttons.size() && game_.IsRunning(); ++row) {
+            if (!CanTap(*buttons[row])) continue;
+            game_.Press(*buttons[row]);
+            game_.Wait(0.2);
+            game_.Release();
+            ++taps_;
+        }
+    }
+
+    static bool IsBelow(const Object& object, const Object& ancestor) {
+        for (const Object* at = object.Parent(); at; at = at->Parent()) {
+            if (at == &ancestor) return true;
+        }
+        return false;
     }
 
     // A quest that isn't done leads to its screen instead, which the next turn closes.
