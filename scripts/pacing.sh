@@ -62,14 +62,14 @@ milestones() {
         (.first_lost_boss_s as $s | row("first lost boss"; "<= 25 min";
             if $s == null then "never" else "\($s | minutes) min" end; $s != null and $s <= 1500)),
         reach(50; "stage 50"; "45-100 min"; .play_s > 6000; "\(.[1] | minutes) min"; .[1] >= 2700 and .[1] <= 6000),
-        reach(200; "stage 200"; "4-8 h of play"; .play_s > 28800; "\(.[1] | hhmm) (day \(.[2] | day))";
+        reach(200; "stage 200"; "4-8 h of play"; .play_s >= 28800; "\(.[1] | hhmm) (day \(.[2] | day))";
             .[1] >= 14400 and .[1] <= 28800),
         (if at(2) then longest(1; 200; "play") as $h |
             row("longest hold below 200"; "<= 20 min of play"; "stage \($h.stage): \($h.play | minutes) min";
                 $h.play <= 1200) else empty end),
-        reach(811; "towers (811)"; "day 7-14"; (.clock_s | day) > 14; "day \(.[2] | day), \(.[1] | hhmm) of play";
+        reach(811; "towers (811)"; "day 7-14"; (.clock_s | day) >= 14; "day \(.[2] | day), \(.[1] | hhmm) of play";
             (.[2] | day) >= 7 and (.[2] | day) <= 14),
-        reach(2002; "last unlock (2002)"; "day 30-60"; (.clock_s | day) > 60;
+        reach(2002; "last unlock (2002)"; "day 30-60"; (.clock_s | day) >= 60;
             "day \(.[2] | day), \(.[1] | hhmm) of play"; (.[2] | day) >= 30 and (.[2] | day) <= 60),
         (if at(201) then longest(200; 2002; "clock") as $h |
             row("longest hold 200-2001"; "<= 2 days"; "stage \($h.stage): \($h.clock / 3600 | floor) h";
