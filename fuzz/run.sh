@@ -22,6 +22,6 @@ for target in "${targets[@]}"; do
   findings=build-fuzz/fuzz-findings/$target
   mkdir -p "$corpus" "$findings"
   echo "Fuzzing $target for $seconds s"
-  build-fuzz/fuzz_"$target" "$corpus" build-fuzz/fuzz-seeds/"$target" -fork="$processes" -max_total_time="$seconds" \
-    -timeout=10 -artifact_prefix="$findings"/ 2>&1 | tee build-fuzz/fuzz-findings/"$target".log | grep -E '^#|INFO: -fork|ERROR|SUMMARY|Done'
+  build-fuzz/fuzz_"$target" "$corpus" build-fuzz/fuzz-seeds/"$target" -fork="$processes" -ignore_crashes=1 -max_total_time="$seconds" \
+    -timeout=10 -dict=fuzz/fuzz.dict -artifact_prefix="$findings"/ 2>&1 | tee build-fuzz/fuzz-findings/"$target".log | grep -E '^#|INFO: -fork|ERROR|SUMMARY|Done'
 done
