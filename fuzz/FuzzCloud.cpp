@@ -10,7 +10,8 @@ namespace {
 // What linking does with a copy: shows its stage beside the local one, then takes it.
 void TakePlayerCopy(std::string_view json) {
     if (const auto copy = PlayerData::FromJson(json)) Tables().GetStageName(copy->Max_Stage.Number());
-    AppData().ChangePlayerData(json);
+    // A copy that is refused leaves the player as the last input and remote configuration made it.
+    if (!AppData().ChangePlayerData(json)) return;
     fuzzing::UseThePlayer();
     fuzzing::ExpectSettled();
 }

@@ -84,7 +84,12 @@ void UseThePlayer() {
 void ExpectSettled() {
     const std::string loaded = Player().ToJson();
     TestPlayer::Load(loaded);
-    Expect(Player().ToJson() == loaded, "loading the game's own save changed the player");
+    const std::string again = Player().ToJson();
+    if (again == loaded) return;
+    const size_t at = std::ranges::mismatch(loaded, again).in1 - loaded.begin();
+    const size_t from = at < 80 ? 0 : at - 80;
+    Fail(fmt::format("loading the game's own save changed the player at byte {}:\n{}\n{}", at, loaded.substr(from, 160),
+                     again.substr(from, 160)));
 }
 
 }  // namespace fuzzing
