@@ -47,6 +47,11 @@ void Ctr_Tuto::SetTuto(int idx) {
     SetActive(true);
 }
 
+void Ctr_Tuto::RaiseOverTutorial(Object& popup) {
+    const InGameMgr* battle = InGameMgr::InstanceOrNull();
+    if (battle && battle->GameUiMgr->TutoCtr->IsActive()) popup.MoveToFront();
+}
+
 void Ctr_Tuto::RefreshUi() {
     StartTask("DoTuto", DoTuto());
 }
@@ -90,6 +95,9 @@ void Ctr_Tuto::HideOtherPopups() {
     }
     // Above whatever the script opens under the same root, such as a menu's select popup.
     Owner().MoveToFront();
+    for (Object* popup : popups) {
+        if (popup != &Owner() && popup->IsActive()) RaiseOverTutorial(*popup);
+    }
 }
 
 Task Ctr_Tuto::DoTuto() {
