@@ -6,17 +6,17 @@
 #include "engine/ui/Inspect.h"
 #include "playerdata/AppDataMgr.h"
 #include "playtest/Driver.h"
+#include "playtest/Habits.h"
 #include "screens/progression/Ctr_Tuto.h"
 
 namespace {
 
 constexpr double TurnSeconds = 2;
-constexpr double AdSeconds = 45;
 constexpr int MostRowsTried = 60;
 
-class Bot {
+class Bot : Habits {
 public:
-    explicit Bot(Driver& game) : game_(game) {}
+    explicit Bot(Driver& game) : Habits(game) {}
 
     void Play(double seconds) {
         const double end = game_.SecondsPlayed() + seconds;
@@ -28,12 +28,10 @@ public:
 
     BotReport Report() const {
         const bool loaded = AppDataMgr::InstanceOrNull() && AppData().LoadComplete;
-        return {loaded ? Player().Max_Stage.Number() : 0, taps_};
+        return {loaded ? Player().Max_Stage.Number() : 0, Taps()};
     }
 
 private:
-    static bool InGame() { return InGameMgr::InstanceOrNull() != nullptr; }
-
     void PlayTurn(int turn) {
         if (Frame().TutoCtr->IsActive()) return FollowTutorial();
         Settle();
@@ -54,60 +52,6 @@ private:
             case 4: return ClaimMissions();
             case 5: return ClaimBook();
             default: return PlayFast();
-        }
-    }
-
-    // Whatever a quest's shortcut or an earlier chore left open.
-    void CloseWindows() {
-        for (int most = 5; most > 0 && (Tap("ClosePopup") || Tap("BtnClick_Close")); --most) Settle();
-    }
-
-    bool Tap(std::string_view control, std::optional<int> index = {}) {
-        if (!game_.IsRunning() || !game_.TryTap(control, index)) return false;
-        ++taps_;
-        return true;
-    }
-
-    void Hold(std::string_view control, double seconds, std::optional<int> index = {}) {
-        if (!game_.IsRunning() || !game_.CanTap(control, index)) return;
-        game_.Hold(control, seconds, index);
-        ++taps_;
-    }
-
-    static bool IsLive(std::string_view control) { return !LiveControls(control).empty(); }
-
-    // What a tap may bring about: an ad to sit through, a question to agree to, a notice to dismiss, a wait.
-    void Settle() {
-        for (int i = 0; i < 30 && game_.IsRunning(); ++i) {
-            if (IsLive("Ad_Close")) {
-                game_.WaitFor("Ad_Close", AdSeconds);
-                Tap("Ad_Close");
-            } else if (!Tap("BtnClick_Confirm(true)") && !Tap("BtnClick_Alert") && !Tap("BtnClick_GetReward(0)") &&
-                       !CloseComebackScreens()) {
-                if (!Frame().Pan_Loading->IsActive()) return;
-                game_.Wait(0.25);
-            }
-        }
-    }
-
-    // The attendance and offline-reward popups, and the guide after a lost boss, each close with this.
-    bool CloseComebackScreens() {
-        const InGameUiMgr& ui = Frame();
-        const bool open =
-            ui.Pan_PopAttendance->IsActive() || ui.Pan_PopOfflineReward->IsActive() || ui.Obj_PanHelp->IsActive();
-        if (!open) return false;
-        if (ui.Obj_PanHelp->IsActive()) game_.WaitFor("BtnClick_Close", 1);
-        return Tap("BtnClick_Close");
-    }
-
-    // The framed control is the only one that takes a tap besides the touch marks, and the button under a message.
-    void FollowTutorial() {
-        if (Tap("BtnClick_TutoNext")) return;
-        for (const std::string& control : game_.TappableControls()) {
-            if (control == "OnPointDown") continue;
-            if (control == "BtnClick") return Hold(control, 1);
-            Tap(control);
-            return Settle();
         }
     }
 
@@ -192,9 +136,6 @@ private:
         }
         Tap("BtnClick_Close");
     }
-
-    Driver& game_;
-    int taps_ = 0;
 };
 
 }  // namespace
