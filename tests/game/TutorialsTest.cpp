@@ -141,6 +141,21 @@ TEST(Tutorials, LetTheOfflineRewardThatComesMeanwhileBeClaimedAndThenGoOn) {
     EXPECT_TRUE(FollowToTheEnd(game));
 }
 
+TEST(Tutorials, TheSoulOneWaitsForTheFirstWhoseEndOpensTheSoulsTab) {
+    TestGame game;
+    game.Enter(
+        [](PlayerData& player) { player.List_Mob.push_back(HaveItemInfo{std::string(InGameMgr::FirstSoulId)}); });
+    // The first comes only over the status menu.
+    Frame().Obj_PanMenus.at(InGameUiMgr::StatusTab)->SetActive(false);
+    EXPECT_FALSE(game.WaitUntil(TutorialShown, 20));
+    game.Tap("OnClickMenuTab(0)");
+    for (const int tutorial : {1, 2}) {
+        ASSERT_TRUE(game.WaitUntil(TutorialShown, 20)) << tutorial;
+        EXPECT_EQ(Frame().TutoCtr->NowIdx, tutorial);
+        EXPECT_TRUE(FollowToTheEnd(game)) << tutorial;
+    }
+}
+
 TEST(Tutorials, LeftInTheMiddleGiveTheGameBackAndComeAgainLater) {
     TestGame game;
     game.EnterAt(50);
