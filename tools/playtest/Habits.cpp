@@ -109,19 +109,21 @@ void Habits::RecoverStep() {
         if (!Tap("BtnClick_AgreePrivacy")) game_.Wait(RecoverWaitSeconds);
         return;
     }
-    const InGameUiMgr& ui = Frame();
-    if (ui.TutoCtr->IsActive()) return FollowTutorial();
-    if (ui.Obj_PauseUi->IsActive()) return UnlockPowerSave();
     for (const char* closer : Closers) {
         if (Tap(closer)) return Settle();
     }
+    const InGameUiMgr& ui = Frame();
+    if (ui.TutoCtr->IsActive()) return FollowTutorial();
+    if (ui.Obj_PauseUi->IsActive()) return UnlockPowerSave();
     Settle();
     if (!BattleRuns()) game_.Wait(RecoverWaitSeconds);
 }
 
-// The slider is drawn all the way across.
+// The slider is drawn all the way across; the screen looks at it once a second.
 void Habits::UnlockPowerSave() {
-    if (!game_.CanTap("slider_unlock")) return game_.Wait(RecoverWaitSeconds);
-    game_.Drag("slider_unlock", {900, 0});
-    ++taps_;
+    if (game_.CanTap("slider_unlock")) {
+        game_.Drag("slider_unlock", {900, 0});
+        ++taps_;
+    }
+    game_.WaitUntil([] { return !Frame().Obj_PauseUi->IsActive(); }, 1.5);
 }

@@ -35,9 +35,11 @@ constexpr Purse Purses[] = {
     {"AP", [] { return int64_t{Player().AP.Number()}; }},
 };
 
-// The game logs what a service that it can't reach answers; with the network away, that is to be expected.
+// The game logs what a service that it can't reach answers, and that it failed; with the network away, that is to be
+// expected.
 bool CameOfLostNetwork(std::string_view error) {
-    return error.find("The service cannot be reached") != std::string_view::npos;
+    constexpr std::string_view Shapes[] = {"cannot be reached", "is offline", " : failed"};
+    return std::ranges::any_of(Shapes, [error](std::string_view shape) { return error.find(shape) != error.npos; });
 }
 
 class Monkey : Habits {
@@ -49,6 +51,7 @@ public:
         for (int action = 1; action <= actions && report_.fault.empty(); ++action) {
             report_.actions = action;
             if (!game_.IsRunning()) Relaunch();
+            wasOffline_ = !game_.Online();
             Act();
             Check();
             if (report_.fault.empty() && (action % RecoverEvery == 0 || action == actions)) CheckRecovers();
@@ -181,7 +184,10 @@ private:
         const std::vector<std::string>& errors = game_.Errors();
         if (game_.ExceptionCount() > exceptions_) return Fault("an exception escaped: " + errors.back());
         for (; errors_ < errors.size(); ++errors_) {
-            if (!CameOfLostNetwork(errors[errors_])) return Fault("an error was logged: " + errors[errors_]);
+            const bool offline = wasOffline_ || !game_.Online();
+            if (!offline || !CameOfLostNetwork(errors[errors_])) {
+                return Fault("an error was logged: " + errors[errors_]);
+            }
         }
         if (!game_.IsRunning() || !AppDataMgr::InstanceOrNull() || !AppData().LoadComplete) return;
         for (const Purse& purse : Purses) {
@@ -208,6 +214,7 @@ private:
     }
 
     Random random_;
+    bool wasOffline_ = false;  // when the action began
     size_t errors_;
     int exceptions_;
     std::deque<std::string> trail_;
