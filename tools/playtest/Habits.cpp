@@ -125,5 +125,5 @@ void Habits::UnlockPowerSave() {
         game_.Drag("slider_unlock", {900, 0});
         ++taps_;
     }
-    game_.WaitUntil([] { return !Frame().Obj_PauseUi->IsActive(); }, 1.5);
+    game_.WaitUntil([] { return !InGame() || !Frame().Obj_PauseUi->IsActive(); }, 1.5);
 }

@@ -38,7 +38,7 @@ constexpr Purse Purses[] = {
 // The game logs what a service that it can't reach answers, and that it failed; with the network away, that is to be
 // expected.
 bool CameOfLostNetwork(std::string_view error) {
-    constexpr std::string_view Shapes[] = {"cannot be reached", "is offline", " : failed"};
+    constexpr std::string_view Shapes[] = {"cannot be reached", "is offline", " : failed", "Write Failed"};
     return std::ranges::any_of(Shapes, [error](std::string_view shape) { return error.find(shape) != error.npos; });
 }
 

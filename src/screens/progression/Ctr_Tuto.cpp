@@ -49,7 +49,8 @@ void Ctr_Tuto::SetTuto(int idx) {
 
 void Ctr_Tuto::RaiseOverTutorial(Object& popup) {
     const InGameMgr* battle = InGameMgr::InstanceOrNull();
-    if (battle && battle->GameUiMgr->TutoCtr->IsActive()) popup.MoveToFront();
+    const Ctr_Tuto* tutorial = battle && battle->GameUiMgr ? battle->GameUiMgr->TutoCtr : nullptr;
+    if (tutorial && tutorial->IsActive()) popup.MoveToFront();
 }
 
 void Ctr_Tuto::RefreshUi() {
