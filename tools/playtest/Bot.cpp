@@ -8,7 +8,7 @@
 #include "engine/ui/Inspect.h"
 #include "playerdata/AppDataMgr.h"
 #include "playtest/Driver.h"
-#include "screens/progression/Ctr_Attendance.h"
+#include "playtest/Habits.h"
 #include "screens/progression/Ctr_DungeonMenu.h"
 #include "screens/progression/Ctr_Tuto.h"
 #include "screens/upgrade/Ctr_ItemArtifact.h"
@@ -24,7 +24,6 @@
 namespace {
 
 constexpr double TurnSeconds = 2;
-constexpr double AdSeconds = 45;
 constexpr int MostRowsTried = 60;
 // The longest a dungeon run lasts, with room to spare.
 constexpr double DungeonSeconds = 300;
@@ -35,9 +34,9 @@ constexpr int64_t GemsKeptForSummons = 10'000;
 constexpr int MostDailyOffers = 5;
 constexpr int ArtifactSlotsTried = 4;
 
-class Bot {
+class Bot : Habits {
 public:
-    explicit Bot(Driver& game) : game_(game) {}
+    explicit Bot(Driver& game) : Habits(game) { watchesOfferedAds_ = true; }
 
     void Play(double seconds) {
         const double end = game_.SecondsPlayed() + seconds;
@@ -49,12 +48,10 @@ public:
 
     BotReport Report() const {
         const bool loaded = AppDataMgr::InstanceOrNull() && AppData().LoadComplete;
-        return {loaded ? Player().Max_Stage.Number() : 0, taps_};
+        return {loaded ? Player().Max_Stage.Number() : 0, Taps()};
     }
 
 private:
-    static bool InGame() { return InGameMgr::InstanceOrNull() != nullptr; }
-
     void PlayTurn(int turn) {
         if (Frame().TutoCtr->IsActive()) return FollowTutorial();
         Settle();
@@ -79,79 +76,6 @@ private:
             case 8: return VisitTower();
             case 9: return TakeShopOffers();
             default: return PlayFast();
-        }
-    }
-
-    // Whatever a quest's shortcut or an earlier chore left open.
-    void CloseWindows() {
-        for (int most = 5; most > 0 && (Tap("ClosePopup") || Tap("BtnClick_Close")); --most) Settle();
-    }
-
-    bool Tap(std::string_view control, std::optional<int> index = {}) {
-        if (!game_.IsRunning() || !game_.TryTap(control, index)) return false;
-        ++taps_;
-        return true;
-    }
-
-    // A control among others of its name, such as one cell of a grid.
-    bool Tap(Object& owner) {
-        const Control* control = owner.Find<Control>();
-        if (!game_.IsRunning() || !control || !::CanTap(*control)) return false;
-        game_.Tap(*control);
-        ++taps_;
-        return true;
-    }
-
-    void Hold(std::string_view control, double seconds, std::optional<int> index = {}) {
-        if (!game_.IsRunning() || !game_.CanTap(control, index)) return;
-        game_.Hold(control, seconds, index);
-        ++taps_;
-    }
-
-    static bool IsLive(std::string_view control) { return !LiveControls(control).empty(); }
-
-    // What a tap may bring about: an ad to sit through, a question to agree to, a notice to dismiss, a wait.
-    void Settle() {
-        for (int i = 0; i < 30 && game_.IsRunning(); ++i) {
-            if (IsLive("Ad_Close")) {
-                game_.WaitFor("Ad_Close", AdSeconds);
-                Tap("Ad_Close");
-            } else if (!Tap("BtnClick_Confirm(true)") && !Tap("BtnClick_Alert") && !CloseComebackScreens()) {
-                if (!Frame().Pan_Loading->IsActive()) return;
-                game_.Wait(0.25);
-            }
-        }
-    }
-
-    // The day's attendance gift is claimed and the offline gold taken twice for an ad; those popups and the guide
-    // after a lost boss then close.
-    bool CloseComebackScreens() {
-        const InGameUiMgr& ui = Frame();
-        if (ui.Pan_PopAttendance->IsActive()) return ClaimAttendance(*ui.Pan_PopAttendance->Find<Ctr_Attendance>());
-        if (ui.Pan_PopOfflineReward->IsActive()) {
-            game_.WaitFor("BtnClick_Close", 2);  // the buttons pop in
-            return Tap("BtnClick_Get2X") || Tap("BtnClick_Close");
-        }
-        if (!ui.Obj_PanHelp->IsActive()) return false;
-        game_.WaitFor("BtnClick_Close", 1);
-        return Tap("BtnClick_Close");
-    }
-
-    bool ClaimAttendance(const Ctr_Attendance& attendance) {
-        for (int day = 0; day < Ctr_Attendance::CycleDays; ++day) {
-            if (attendance.Objs_NotiGetAble[day]->IsActive()) return Tap(fmt::format("BtnClick_GetReward({})", day));
-        }
-        return Tap("BtnClick_Close");
-    }
-
-    // The framed control is the only one that takes a tap besides the touch marks, and the button under a message.
-    void FollowTutorial() {
-        if (Tap("BtnClick_TutoNext")) return;
-        for (const std::string& control : game_.TappableControls()) {
-            if (control == "OnPointDown") continue;
-            if (control == "BtnClick") return Hold(control, 1);
-            Tap(control);
-            return Settle();
         }
     }
 
@@ -400,8 +324,6 @@ private:
         int level = 0, stage = 0;
     };
 
-    Driver& game_;
-    int taps_ = 0;
     LostBoss lostBoss_;
 };
 

@@ -6,6 +6,7 @@
 
 #include "playtest/Bot.h"
 #include "playtest/Driver.h"
+#include "playtest/Monkey.h"
 #include "playtest/Shortcuts.h"
 
 namespace {
@@ -110,6 +111,18 @@ void RunBot(Call call) {
     call.answer.Set("taps", report.taps);
 }
 
+void RunMonkey(Call call) {
+    const int actions = Cut<int>(call.args.Number());
+    const uint64_t seed = call.args.AtEnd() ? call.game.Seed() : Cut<uint64_t>(call.args.Number());
+    const MonkeyReport report = PlayMonkey(call.game, actions, seed);
+    Json trail = Json::EmptyArray();
+    for (const std::string& action : report.trail) trail.Push(action);
+    call.answer.Set("actions", report.actions);
+    call.answer.Set("relaunches", report.relaunches);
+    call.answer.Set("fault", report.fault);
+    call.answer.Set("trail", std::move(trail));
+}
+
 const std::map<std::string, void (*)(Call)> Commands = {
     {"wait", [](Call call) { call.game.Wait(call.args.Number()); }},
     {"until", Until},
@@ -127,6 +140,7 @@ const std::map<std::string, void (*)(Call)> Commands = {
     {"shot", [](Call call) { call.answer.Set("draw_calls", call.game.Screenshot(call.args.Rest())); }},
     {"enter", Enter},
     {"bot", RunBot},
+    {"monkey", RunMonkey},
     {"relaunch", [](Call call) { call.game.Relaunch(call.args.AtEnd() ? 0 : call.args.Number()); }},
 };
 
