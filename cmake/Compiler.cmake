@@ -8,7 +8,20 @@ set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 # Contracted multiply-adds would make damage and rewards differ between processors.
 add_compile_options(-ffp-contract=off -Wall -Wextra -Werror -Wno-missing-field-initializers)
 # g++ 12 raises these falsely inside std::string and std::optional.
-add_compile_options(-Wno-restrict -Wno-maybe-uninitialized)
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  add_compile_options(-Wno-restrict -Wno-maybe-uninitialized)
+endif()
+
+# The fuzzing build: everything is instrumented for coverage and the sanitizers, so that the fuzz targets see into
+# the game's own code. Only clang has the fuzzer.
+if(TOVRIN_FUZZ)
+  if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    message(FATAL_ERROR "TOVRIN_FUZZ needs clang++: configure with the fuzz preset")
+  endif()
+  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined,float-cast-overflow -fno-sanitize-recover=all
+                      -fno-omit-frame-pointer -fsanitize-ignorelist=${PROJECT_SOURCE_DIR}/fuzz/ignorelist.txt)
+  add_link_options(-fsanitize=address,undefined)
+endif()
 
 find_program(CCACHE ccache)
 if(CCACHE)

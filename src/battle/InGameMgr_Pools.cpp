@@ -35,7 +35,9 @@ void InGameMgr::MovePool_Monster(ChrController& monster) {
 Task InGameMgr::MoveMobTrans_Pool(ChrController* monster) {
     co_await NextFrame();
     monster->Owner().SetParent(*Pool_Char);
-    if (FindById(Player().List_Mob, FirstSoulId)) OfferTutorial(Tutorial::Soul);
+    // Its tutorial frames the souls tab, which opens only once the first tutorial is done; a first tutorial left in
+    // the middle would leave that frame with nothing to take the tap.
+    if (IsComplete(Tutorial::Upgrade) && FindById(Player().List_Mob, FirstSoulId)) OfferTutorial(Tutorial::Soul);
 }
 
 Object& InGameMgr::GetPool_EffObj(const std::string& effect) {

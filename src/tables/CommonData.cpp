@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 
+#include "engine/core/Math.h"
 #include "tables/TableReader.h"
 #include "tables/TableRows.h"
 
@@ -13,6 +14,8 @@ namespace {
 constexpr int kGrades = 7;
 constexpr int kMaps = 6;
 constexpr int kOrbLevels = 10;
+// The levelling loops run once a level, so a cap far beyond any real one would stall the menus that count copies.
+constexpr int kHighestLevelCap = 10'000;
 
 // One raw row, offered to every rule in turn. A rule names a row id and where its columns go.
 class Rules {
@@ -175,16 +178,27 @@ void ReadArtifacts(const Rules& row, CommonData& data) {
 }
 
 int Need(int lv, int base, int cap) {
-    return std::min(lv + base, cap);
+    return std::min(SaturatingAdd(lv, base), cap);
 }
 
 std::vector<int> TotalNeeds(const std::vector<int>& bases, int cap, int topLevel) {
     std::vector<int> totals;
     for (const int base : bases) {
         int& total = totals.emplace_back(0);
-        for (int lv = 2; lv <= topLevel; ++lv) total += Need(lv, base, cap);
+        for (int lv = 2; lv <= topLevel; ++lv) total = SaturatingAdd(total, Need(lv, base, cap));
     }
     return totals;
+}
+
+// Every step up must cost at least one copy, or counting the levels that copies pay for would never end.
+void CheckLevelling(std::string_view capRow, int topLevel, std::string_view needRow, const std::vector<int>& bases,
+                    int needCap) {
+    if (topLevel < 1 || topLevel > kHighestLevelCap) {
+        throw TableError(fmt::format("row {}: the top level must be from 1 to {}", capRow, kHighestLevelCap));
+    }
+    if (needCap < 1 || std::ranges::any_of(bases, [](int base) { return base < 0; })) {
+        throw TableError(fmt::format("row {}: copies must not be negative, nor the most a step needs 0", needRow));
+    }
 }
 
 int LevelFor(int copies, int base, int cap, int topLevel) {
@@ -205,6 +219,10 @@ CommonData CommonData::FromRows(const std::vector<TableData_Common>& rows) {
             ReadAt("row " + row._id, [&] { read(Rules(row), data); });
         }
     }
+    CheckLevelling("skill_max_lv", data.max_lv_skill, "need_upgrade_skill", data.list_skill_up_need_base,
+                   data.skill_up_need_max);
+    CheckLevelling("soul_max_lv", data.max_lv_soul, "need_level_up_soul", data.list_soul_up_need_base,
+                   data.soul_up_need_max);
     data.list_skill_have_max = TotalNeeds(data.list_skill_up_need_base, data.skill_up_need_max, data.max_lv_skill);
     data.list_soul_have_max = TotalNeeds(data.list_soul_up_need_base, data.soul_up_need_max, data.max_lv_soul);
     return data;

@@ -58,7 +58,7 @@ TEST(Bot, ThatBuysNothingRaisesNoStatBeyondWhatTheTutorialAsks) {
     EXPECT_EQ(FindById(player.List_Upgrade, "hp")->lv.Number(), 1);
     EXPECT_EQ(player.Acc_GachaSoul.Number(), 0);
     EXPECT_GT(player.Gold.Number(), 0) << "what it earns, it keeps";
-    EXPECT_GT(report.bossRetries, 0) << "and it keeps losing to a boss";
+    EXPECT_GT(report.bossLosses, 0) << "and it keeps losing to a boss";
 }
 
 }  // namespace

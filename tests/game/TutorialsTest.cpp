@@ -121,6 +121,39 @@ TEST(Tutorials, CloseOtherPopupsButTheComebackOnesAndLeaveTheBackKeyAlone) {
     game.Back();
     EXPECT_TRUE(TutorialShown());
     EXPECT_TRUE(ui.Pan_PopAttendance->IsActive());
+    // Left under the tutorial, it would cover the boss button that the tutorial frames.
+    game.Tap("BtnClick_Close");
+    EXPECT_TRUE(FollowToTheEnd(game));
+}
+
+TEST(Tutorials, LetTheOfflineRewardThatComesMeanwhileBeClaimedAndThenGoOn) {
+    TestGame game;
+    game.EnterAt(50);
+    std::erase(Player().List_TutoComplete, 3);
+    Frame().TutoCtr->SetTuto(3);
+    game.RunFrames(2);
+    game.Away(3600);
+    ASSERT_TRUE(game.WaitFor("BtnClick_Close", 10));
+    const int64_t gold = Player().Gold.Number();
+    game.Tap("BtnClick_Close");
+    EXPECT_TRUE(game.WaitUntil([] { return !Frame().Pan_PopOfflineReward->IsActive(); }, 2));
+    EXPECT_GT(Player().Gold.Number(), gold);
+    EXPECT_TRUE(FollowToTheEnd(game));
+}
+
+TEST(Tutorials, TheSoulOneWaitsForTheFirstWhoseEndOpensTheSoulsTab) {
+    TestGame game;
+    game.Enter(
+        [](PlayerData& player) { player.List_Mob.push_back(HaveItemInfo{std::string(InGameMgr::FirstSoulId)}); });
+    // The first comes only over the status menu.
+    Frame().Obj_PanMenus.at(InGameUiMgr::StatusTab)->SetActive(false);
+    EXPECT_FALSE(game.WaitUntil(TutorialShown, 20));
+    game.Tap("OnClickMenuTab(0)");
+    for (const int tutorial : {1, 2}) {
+        ASSERT_TRUE(game.WaitUntil(TutorialShown, 20)) << tutorial;
+        EXPECT_EQ(Frame().TutoCtr->NowIdx, tutorial);
+        EXPECT_TRUE(FollowToTheEnd(game)) << tutorial;
+    }
 }
 
 TEST(Tutorials, LeftInTheMiddleGiveTheGameBackAndComeAgainLater) {

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <random>
+
 #include "engine/data/Json.h"
 #include "playerdata/AppDefines.h"
 
@@ -43,4 +46,26 @@ TEST(PlayerData, OnlyAJsonObjectIsAPlayer) {
                                     std::string(1'000'000, '[')}) {
         EXPECT_FALSE(PlayerData::FromJson(text)) << text.substr(0, 20);
     }
+}
+
+// Found by fuzzing the save: a zero with a large exponent took the JSON reader's full-precision path into undefined
+// behaviour. The normal path that replaces it must still read every float that a save holds back exactly.
+TEST(PlayerData, EveryFloatReadsBackAndZeroWithAnyExponentIsZero) {
+    std::mt19937 bits(7);
+    PlayerData player;
+    for (int i = 0; i < 20'000; ++i) {
+        const float value = std::bit_cast<float>(static_cast<uint32_t>(bits()));
+        if (std::isfinite(value)) player.List_Slot_Ability.push_back({"ab", AppDefines::Crypt_Float(std::abs(value))});
+    }
+    for (const float edge : {0.0f, 1e-45f, 1.17549435e-38f, 3.40282347e38f, 0.1f, 16777217.0f}) {
+        player.List_Slot_Ability.push_back({"ab", AppDefines::Crypt_Float(edge)});
+    }
+    EXPECT_EQ(PlayerData::FromJson(player.ToJson()).value().ToJson(), player.ToJson());
+
+    const auto zeros = PlayerData::FromJson(R"({"Gold":{"ck":0e308},"Key":{"ck":0.000e-400},"Orb":{"list_effect":
+        [{"val":{"ck":0e300}}]}})");
+    ASSERT_TRUE(zeros);
+    EXPECT_EQ(zeros->Gold.Number(), 0);
+    EXPECT_EQ(zeros->Key.Number(), 0);
+    EXPECT_EQ(zeros->Orb.list_effect.at(0).val.Number(), 0);
 }

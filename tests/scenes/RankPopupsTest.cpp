@@ -9,6 +9,9 @@
 #include "playerdata/AppUtil.h"
 #include "screens/progression/Ctr_DungeonMenu.h"
 #include "screens/progression/Ctr_PopRank.h"
+#include "screens/progression/RankBoard.h"
+#include "shell/localization/LocalizeUIText.h"
+#include "shell/localization/LocalizedManager.h"
 #include "shell/widgets/TabButton.h"
 #include "support/TestFrame.h"
 #include "tables/TableDataMgr.h"
@@ -303,6 +306,22 @@ TEST_F(RankPopups, TextsFitInEveryLanguage) {
             Close(*popup);
         }
     }
+}
+
+}  // namespace
+
+namespace {
+
+// Found by fuzzing the boards: stray continuation bytes, each of which a label shows as a letter, were not counted, so
+// such a name was never cut.
+TEST(ShownNick, CountsLettersAsTheLabelShowsThem) {
+    const std::pair<std::string, std::string> cases[] = {
+        {std::string(20, '\x80'), std::string(12, '\x80') + ".."},
+        {"가나다라마바사아자차카타파하", "가나다라마바사아자차카타파하"},
+        {"가나다라마바사아자차카타파하거", "가나다라마바사아자차카타.."},
+        {"\xF0\x9F\x98\x80\x80\x80" + std::string(12, 'a'), "\xF0\x9F\x98\x80\x80\x80" + std::string(9, 'a') + ".."},
+    };
+    for (const auto& [nick, shown] : cases) EXPECT_EQ(RankBoard::ShownNick(nick, 14), shown) << nick;
 }
 
 }  // namespace

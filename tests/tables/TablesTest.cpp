@@ -64,6 +64,27 @@ TEST(CommonData, StretchesListsAndCountsCopies) {
     EXPECT_THAT([] { CommonData::FromRows({{"gacha_rate8"}}); }, ThrowsMessage<TableError>(HasSubstr("gacha_rate8")));
 }
 
+// Found by fuzzing the common table: huge copy counts overflowed, and a step that costs nothing never ended the count.
+TEST(CommonData, CopyCountsSaturateAndLevellingThatCannotEndIsRefused) {
+    const std::string most = std::to_string(std::numeric_limits<int>::max());
+    const CommonData data =
+        CommonData::FromRows({{"need_upgrade_skill", most, "1", "1", "1", "1", "1", most}, {"skill_max_lv", "5"}});
+    EXPECT_EQ(data.list_skill_have_max.at(0), std::numeric_limits<int>::max());
+    EXPECT_EQ(data.SkillLevelFor(std::numeric_limits<int>::max(), 1), 2);
+    EXPECT_EQ(data.NeedSkillUpCount(std::numeric_limits<int>::max(), 1), std::numeric_limits<int>::max());
+
+    const std::vector<std::vector<TableData_Common>> refused{
+        {{"skill_max_lv", "0"}},
+        {{"soul_max_lv", "2000000000"}},
+        {{"need_upgrade_skill", "1", "1", "1", "1", "1", "1", "0"}},
+        {{"need_level_up_soul", "1", "-3", "1", "1", "1", "1", "20"}},
+    };
+    for (const auto& rows : refused) {
+        EXPECT_THAT([&rows] { CommonData::FromRows(rows); }, ThrowsMessage<TableError>(HasSubstr(rows[0]._id)))
+            << rows[0]._id;
+    }
+}
+
 TEST(NumberText, AmountsKeepThreeDigitsUnrounded) {
     const std::pair<int64_t, const char*> cases[] = {{0, "0"},         {999, "999"},       {-5000, "-5000"},
                                                      {1000, "1.00a"},  {1999, "1.99a"},    {99999, "99.9a"},

@@ -9,11 +9,13 @@
 #include "engine/ui/ScrollView.h"
 #include "playerdata/AppDataMgr.h"
 #include "playtest/Driver.h"
-#include "screens/progression/Ctr_Attendance.h"
+#include "playtest/Habits.h"
 #include "screens/progression/Ctr_DungeonMenu.h"
 #include "screens/progression/Ctr_Tuto.h"
 #include "screens/upgrade/Ctr_ItemArtifact.h"
+#include "screens/upgrade/Ctr_MonsterMenu.h"
 #include "screens/upgrade/Ctr_PopTower.h"
+#include "screens/upgrade/Ctr_SkillMenu.h"
 #include "screens/upgrade/Ctr_StatusMenu.h"
 #include "screens/upgrade/Ctr_TowerOrb.h"
 #include "screens/upgrade/Ctr_TowerRobe.h"
@@ -25,7 +27,6 @@
 namespace {
 
 constexpr double TurnSeconds = 2;
-constexpr double AdSeconds = 45;
 constexpr int MostRowsTried = 60;
 constexpr double RetryGrowth = 1.05;
 constexpr double RetrySeconds = 180;
@@ -38,9 +39,9 @@ constexpr int64_t GemsKeptForSummons = 10'000;
 constexpr int MostDailyOffers = 5;
 constexpr int ArtifactSlotsTried = 4;
 
-class Bot {
+class Bot : Habits {
 public:
-    Bot(Driver& game, const BotStyle& style) : game_(game), style_(style) {}
+    Bot(Driver& game, const BotStyle& style) : Habits(game), style_(style) { watchesOfferedAds_ = true; }
 
     void Play(double seconds) {
         const double end = game_.SecondsPlayed() + seconds;
@@ -53,13 +54,12 @@ public:
 
     BotReport Report() const {
         const bool loaded = AppDataMgr::InstanceOrNull() && AppData().LoadComplete;
-        return {loaded ? Player().Max_Stage.Number() : 0, taps_, bossRetries_};
+        return {loaded ? Player().Max_Stage.Number() : 0, Taps(), bossLosses_};
     }
 
 private:
-    static bool InGame() { return InGameMgr::InstanceOrNull() != nullptr; }
-
     void PlayTurn(int turn) {
+        NoteLostBoss();
         if (Frame().TutoCtr->IsActive()) return FollowTutorial();
         Settle();
         CloseWindows();
@@ -68,15 +68,23 @@ private:
         RetryBoss();
     }
 
+    // The button to fight the boss again shows only after a lost fight.
+    void NoteLostBoss() {
+        if (!InGame()) return;
+        if (!IsLive("BtnClick_BossStart")) return lostStageBoss_.reset();
+        if (lostStageBoss_) return;
+        lostStageBoss_ = {AppData().GetNowBattlePower(), game_.SecondsPlayed()};
+        ++bossLosses_;
+    }
+
     // After a lost boss fight the bot farms the waves until it has grown, or a while has passed, as a player would
     // rather than lose the same fight again at once.
     void RetryBoss() {
-        if (!InGame() || !IsLive("BtnClick_BossStart")) return;
-        const double now = game_.SecondsPlayed();
-        const int64_t power = AppData().GetNowBattlePower();
-        if (!lostStageBoss_) lostStageBoss_ = {power, now};
-        const bool grown = static_cast<double>(power) >= static_cast<double>(lostStageBoss_->power) * RetryGrowth;
-        if (!grown && now < lostStageBoss_->seconds + RetrySeconds) return;
+        NoteLostBoss();
+        if (!lostStageBoss_) return;
+        const double power = static_cast<double>(AppData().GetNowBattlePower());
+        const bool grown = power >= static_cast<double>(lostStageBoss_->power) * RetryGrowth;
+        if (!grown && game_.SecondsPlayed() < lostStageBoss_->seconds + RetrySeconds) return;
         if (Tap("BtnClick_BossStart")) lostStageBoss_.reset();
     }
 
@@ -99,80 +107,6 @@ private:
         }
     }
 
-    // Whatever a quest's shortcut or an earlier chore left open.
-    void CloseWindows() {
-        for (int most = 5; most > 0 && (Tap("ClosePopup") || Tap("BtnClick_Close")); --most) Settle();
-    }
-
-    bool Tap(std::string_view control, std::optional<int> index = {}) {
-        if (!game_.IsRunning() || !game_.TryTap(control, index)) return false;
-        ++taps_;
-        if (control == "BtnClick_BossStart") ++bossRetries_;
-        return true;
-    }
-
-    // A control among others of its name, such as one cell of a grid.
-    bool Tap(Object& owner) {
-        const Control* control = owner.Find<Control>();
-        if (!game_.IsRunning() || !control || !::CanTap(*control)) return false;
-        game_.Tap(*control);
-        ++taps_;
-        return true;
-    }
-
-    void Hold(std::string_view control, double seconds, std::optional<int> index = {}) {
-        if (!game_.IsRunning() || !game_.CanTap(control, index)) return;
-        game_.Hold(control, seconds, index);
-        ++taps_;
-    }
-
-    static bool IsLive(std::string_view control) { return !LiveControls(control).empty(); }
-
-    // What a tap may bring about: an ad to sit through, a question to agree to, a notice to dismiss, a wait.
-    void Settle() {
-        for (int i = 0; i < 30 && game_.IsRunning() && InGame(); ++i) {
-            if (IsLive("Ad_Close")) {
-                game_.WaitFor("Ad_Close", AdSeconds);
-                Tap("Ad_Close");
-            } else if (!Tap("BtnClick_Confirm(true)") && !Tap("BtnClick_Alert") && !CloseComebackScreens()) {
-                if (!Frame().Pan_Loading->IsActive()) return;
-                game_.Wait(0.25);
-            }
-        }
-    }
-
-    // The day's attendance gift is claimed and the offline gold taken twice for an ad; those popups and the guide
-    // after a lost boss then close.
-    bool CloseComebackScreens() {
-        const InGameUiMgr& ui = Frame();
-        if (ui.Pan_PopAttendance->IsActive()) return ClaimAttendance(*ui.Pan_PopAttendance->Find<Ctr_Attendance>());
-        if (ui.Pan_PopOfflineReward->IsActive()) {
-            game_.WaitFor("BtnClick_Close", 2);  // the buttons pop in
-            return Tap("BtnClick_Get2X") || Tap("BtnClick_Close");
-        }
-        if (!ui.Obj_PanHelp->IsActive()) return false;
-        game_.WaitFor("BtnClick_Close", 1);
-        return Tap("BtnClick_Close");
-    }
-
-    bool ClaimAttendance(const Ctr_Attendance& attendance) {
-        for (int day = 0; day < Ctr_Attendance::CycleDays; ++day) {
-            if (attendance.Objs_NotiGetAble[day]->IsActive()) return Tap(fmt::format("BtnClick_GetReward({})", day));
-        }
-        return Tap("BtnClick_Close");
-    }
-
-    // The framed control is the only one that takes a tap besides the touch marks, and the button under a message.
-    void FollowTutorial() {
-        if (Tap("BtnClick_TutoNext")) return;
-        for (const std::string& control : game_.TappableControls()) {
-            if (control == "OnPointDown") continue;
-            if (control == "BtnClick") return Hold(control, 1);
-            Tap(control);
-            return Settle();
-        }
-    }
-
     void OpenTab(InGameUiMgr::MenuTab tab) { Tap(fmt::format("OnClickMenuTab({})", static_cast<int>(tab))); }
 
     void Upgrade() {
@@ -190,13 +124,7 @@ private:
         const Object& rows = *Frame().MenuUpgradeCtr->scrollView->content;
         std::vector<Control*> buttons = LiveControls("BtnClick");
         std::erase_if(buttons, [&rows](const Control* button) { return !IsBelow(button->Owner(), rows); });
-        for (size_t row = 7; row < buttons.size() && game_.IsRunning(); ++row) {
-            if (!CanTap(*buttons[row])) continue;
-            game_.Press(*buttons[row]);
-            game_.Wait(0.2);
-            game_.Release();
-            ++taps_;
-        }
+        for (size_t row = 7; row < buttons.size(); ++row) Hold(*buttons[row], 0.2);
     }
 
     static bool IsBelow(const Object& object, const Object& ancestor) {
@@ -228,16 +156,21 @@ private:
         for (const InGameUiMgr::MenuTab tab : {InGameUiMgr::SkillTab, InGameUiMgr::SoulTab}) {
             OpenTab(tab);
             if (Tap("BtnClick_UpgradeAll")) Settle();
-            FillSlots();
+            if (!InGame()) return;
+            const InGameUiMgr& ui = Frame();
+            FillSlots(tab == InGameUiMgr::SkillTab ? static_cast<const Ctr_CopiesMenu&>(*ui.MenuSkillCtr)
+                                                   : *ui.MenuMobCtr);
         }
         OpenTab(InGameUiMgr::StatusTab);
     }
 
-    void FillSlots() {
+    // A row under a lock is one not owned yet, shown for what it would give.
+    void FillSlots(const Ctr_CopiesMenu& menu) {
         const int rows = static_cast<int>(LiveControls("BtnClick").size());
         for (int row = rows - 1; row >= std::max(0, rows - MostRowsTried); --row) {
             if (!Tap("BtnClick", row)) continue;
-            const bool equipped = Tap("BtnClick_Equip");
+            const bool owned = !menu.PopSelectCtr->Obj_Locked->IsActive();
+            const bool equipped = owned && Tap("BtnClick_Equip");
             const bool slotsFull = equipped && IsLive("SelectSlot(0)");
             while (Tap("ClosePopup")) {
             }
@@ -441,10 +374,8 @@ private:
         int level = 0, stage = 0;
     };
 
-    Driver& game_;
     const BotStyle& style_;
-    int taps_ = 0;
-    int bossRetries_ = 0;
+    int bossLosses_ = 0;
     struct Loss {
         int64_t power;
         double seconds;

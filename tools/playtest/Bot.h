@@ -13,7 +13,7 @@ class Driver;
 struct BotReport {
     int bestStage = 0;
     int taps = 0;
-    int bossRetries = 0;  // Each one follows a lost boss fight.
+    int bossLosses = 0;  // Stage boss fights lost.
 };
 
 struct BotStyle {

@@ -6,6 +6,7 @@
 
 #include "playtest/Bot.h"
 #include "playtest/Driver.h"
+#include "playtest/Monkey.h"
 #include "playtest/Pacing.h"
 #include "playtest/Shortcuts.h"
 
@@ -115,7 +116,7 @@ void RunBot(Call call) {
     const BotReport report = ::PlayBot(call.game, minutes, style);
     call.answer.Set("stage", report.bestStage);
     call.answer.Set("taps", report.taps);
-    call.answer.Set("boss_retries", report.bossRetries);
+    call.answer.Set("boss_losses", report.bossLosses);
 }
 
 void Pace(Call call) {
@@ -125,6 +126,18 @@ void Pace(Call call) {
     if (!call.args.AtEnd()) plan.untilStage = Cut<int>(call.args.Number());
     if (plan.hoursADay <= 0 || plan.hoursADay > 24) throw DriverError("a day has 24 hours");
     Merge(call.answer, PlayPacing(call.game, plan).ToJson());
+}
+
+void RunMonkey(Call call) {
+    const int actions = Cut<int>(call.args.Number());
+    const uint64_t seed = call.args.AtEnd() ? call.game.Seed() : Cut<uint64_t>(call.args.Number());
+    const MonkeyReport report = PlayMonkey(call.game, actions, seed);
+    Json trail = Json::EmptyArray();
+    for (const std::string& action : report.trail) trail.Push(action);
+    call.answer.Set("actions", report.actions);
+    call.answer.Set("relaunches", report.relaunches);
+    call.answer.Set("fault", report.fault);
+    call.answer.Set("trail", std::move(trail));
 }
 
 const std::map<std::string, void (*)(Call)> Commands = {
@@ -145,6 +158,7 @@ const std::map<std::string, void (*)(Call)> Commands = {
     {"enter", Enter},
     {"bot", RunBot},
     {"pace", Pace},
+    {"monkey", RunMonkey},
     {"relaunch", [](Call call) { call.game.Relaunch(call.args.AtEnd() ? 0 : call.args.Number()); }},
 };
 

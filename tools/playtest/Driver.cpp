@@ -101,8 +101,13 @@ void Driver::Tap(std::string_view control, std::optional<int> index) {
 
 void Driver::Tap(const Control& control) {
     ScrollIntoView(control);
-    Pointer::Get().QueuePress(CenterOf(control));
-    Pointer::Get().QueueRelease(CenterOf(control));
+    TapAt(CenterOf(control));
+}
+
+void Driver::TapAt(Vec2 point) {
+    GetApp();
+    Pointer::Get().QueuePress(point);
+    Pointer::Get().QueueRelease(point);
     RunFrames(2);
 }
 

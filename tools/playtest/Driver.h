@@ -46,6 +46,8 @@ public:
     bool CanTap(std::string_view control, std::optional<int> index = {});
     void Tap(std::string_view control, std::optional<int> index = {});
     void Tap(const Control& control);
+    // Wherever the point is, in canvas units from the bottom left.
+    void TapAt(Vec2 point);
     // Answers false, and lets no time pass, when it can't be tapped.
     bool TryTap(std::string_view control, std::optional<int> index = {});
     void Press(std::string_view control, std::optional<int> index = {});
@@ -61,6 +63,7 @@ public:
     void Away(double seconds);
     // Both last across restarts.
     void SetOnline(bool online) { options_.device->online = online; }
+    bool Online() const { return options_.device->online; }
     void SetFailing(Service service, bool failing) { options_.faults->Set(service, failing); }
     // Closes the app as a player would.
     void Close();
@@ -85,6 +88,8 @@ public:
     double SecondsPlayed() const { return played_; }
     const std::vector<std::string>& Errors() const { return errors_; }
     int ExceptionCount() const { return exceptions_; }
+    // The seed of the next launch, which follows from the one that the driver was given.
+    uint64_t Seed() const { return options_.seed; }
 
 private:
     void Launch();

@@ -20,7 +20,7 @@ public:
         if (!InGameMgr::InstanceOrNull()) return true;
         const PlayerData& player = Player();
         if (report_.firstUpgradeSeconds < 0 && GoldPaid(player) > 0) report_.firstUpgradeSeconds = PlaySeconds();
-        if (report_.firstLostBossSeconds < 0 && bot.bossRetries > 0) report_.firstLostBossSeconds = PlaySeconds();
+        if (report_.firstLostBossSeconds < 0 && bot.bossLosses > 0) report_.firstLostBossSeconds = PlaySeconds();
         const int stage = player.Max_Stage.Number();
         if (report_.arrivals.empty() || stage > report_.arrivals.back().stage) {
             report_.arrivals.push_back({stage, PlaySeconds(), ClockSeconds()});

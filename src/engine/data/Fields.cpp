@@ -89,9 +89,11 @@ void Writer::EndArray() {
 }
 
 bool Reader::Parse(std::string_view json, const std::function<bool(const Reader&)>& read) {
-    // Iterative, so that no depth of nesting in a damaged file can overflow the stack.
+    // Iterative, so that no depth of nesting in a damaged file can overflow the stack. Of normal precision, which
+    // reads the shortest text of every float exactly: the full-precision path of RapidJSON 1.1 reads a zero with a
+    // large exponent, such as 0e308, with undefined behaviour.
     rapidjson::Document document;
-    document.Parse<rapidjson::kParseFullPrecisionFlag | rapidjson::kParseIterativeFlag>(json.data(), json.size());
+    document.Parse<rapidjson::kParseIterativeFlag>(json.data(), json.size());
     const rapidjson::Value& root = document;
     return !document.HasParseError() && read(Reader(&root));
 }

@@ -20,6 +20,16 @@ struct TextStyle {
     float smallestSize = 20;  // a text that is too long shrinks, down to this
     float lineSpacing = 1.28f;
 
+private:
+    // Ahead of its callers: clang evaluates them in the constants of other headers before it has seen a later body.
+    template <class T>
+    constexpr TextStyle With(T TextStyle::*field, T value) const {
+        TextStyle changed = *this;
+        changed.*field = value;
+        return changed;
+    }
+
+public:
     constexpr TextStyle Sized(float value) const { return With(&TextStyle::size, value); }
     constexpr TextStyle Colored(Color value) const { return With(&TextStyle::color, value); }
     constexpr TextStyle Outlined() const { return With(&TextStyle::outline, 2 + size / 14); }
@@ -27,14 +37,6 @@ struct TextStyle {
     constexpr TextStyle Right() const { return With(&TextStyle::align, Align::End); }
     constexpr TextStyle Top() const { return With(&TextStyle::verticalAlign, Align::Start); }
     constexpr TextStyle OneLine() const { return With(&TextStyle::wrap, false); }
-
-private:
-    template <class T>
-    constexpr TextStyle With(T TextStyle::*field, T value) const {
-        TextStyle changed = *this;
-        changed.*field = value;
-        return changed;
-    }
 };
 
 class Label : public Drawable {

@@ -3,6 +3,7 @@
 #include "battle/InGameUiMgr.h"
 #include "engine/ui/Label.h"
 #include "playerdata/AppDataMgr.h"
+#include "screens/progression/Ctr_Tuto.h"
 #include "screens/shop/Ctr_ShopMenu.h"
 #include "services/VL_AppHelper.h"
 #include "shell/localization/Localize.h"
@@ -22,6 +23,11 @@ int DayCount() {
 }
 
 }  // namespace
+
+void Ctr_Attendance::OnShown() {
+    Ctr_Tuto::RaiseOverTutorial(Owner());
+    InitView();
+}
 
 void Ctr_Attendance::OnFirstShown() {
     const CommonData& common = Common();

@@ -30,7 +30,7 @@ public:
 
 private:
     void OnFirstShown() override;
-    void OnShown() override { InitView(); }
+    void OnShown() override;
 
     int FirstClaimableDay() const;
     void Grant(int idx);

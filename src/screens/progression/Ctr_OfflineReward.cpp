@@ -6,6 +6,7 @@
 #include "engine/core/Math.h"
 #include "engine/ui/Label.h"
 #include "playerdata/AppDataMgr.h"
+#include "screens/progression/Ctr_Tuto.h"
 #include "screens/upgrade/Ctr_StatusMenu.h"
 #include "shell/localization/Localize.h"
 #include "tables/TableDataMgr.h"
@@ -32,6 +33,11 @@ std::string TwoDigits(int64_t value) {
 }
 
 }  // namespace
+
+void Ctr_OfflineReward::OnShown() {
+    Ctr_Tuto::RaiseOverTutorial(Owner());
+    InitView();
+}
 
 void Ctr_OfflineReward::InitView() {
     for (Object* hidden : {Obj_BtnClose, Obj_PanGoldReward, Obj_Btn2x, Obj_PanSoul}) hidden->SetActive(false);

@@ -31,7 +31,7 @@ public:
     Object* Obj_PanSoul = nullptr;  // kept hidden
 
 private:
-    void OnShown() override { InitView(); }
+    void OnShown() override;
 
     void Pay(int64_t gold, std::string_view where);
     Task RT_Reveal();

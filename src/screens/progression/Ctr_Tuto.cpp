@@ -47,6 +47,12 @@ void Ctr_Tuto::SetTuto(int idx) {
     SetActive(true);
 }
 
+void Ctr_Tuto::RaiseOverTutorial(Object& popup) {
+    const InGameMgr* battle = InGameMgr::InstanceOrNull();
+    const Ctr_Tuto* tutorial = battle && battle->GameUiMgr ? battle->GameUiMgr->TutoCtr : nullptr;
+    if (tutorial && tutorial->IsActive()) popup.MoveToFront();
+}
+
 void Ctr_Tuto::RefreshUi() {
     StartTask("DoTuto", DoTuto());
 }
@@ -90,6 +96,9 @@ void Ctr_Tuto::HideOtherPopups() {
     }
     // Above whatever the script opens under the same root, such as a menu's select popup.
     Owner().MoveToFront();
+    for (Object* popup : popups) {
+        if (popup != &Owner() && popup->IsActive()) RaiseOverTutorial(*popup);
+    }
 }
 
 Task Ctr_Tuto::DoTuto() {

@@ -28,6 +28,9 @@ public:
     // Ignored while the overlay, the power-save screen or the game dialog is shown: the trigger fires again later.
     void SetTuto(int idx);
     void RefreshUi();
+    // For the attendance and the offline reward, which stay shown under a running tutorial: there they would cover
+    // the control that it frames, and neither could be answered, so they go over it.
+    static void RaiseOverTutorial(Object& popup);
     void EndTuto(float timescale);
     void ShowBlackBG();
     void HideBlackBG();

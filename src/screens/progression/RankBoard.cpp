@@ -5,6 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/data/Json.h"
+#include "engine/ui/text/RichText.h"
 #include "playerdata/AppUtil.h"
 
 namespace RankBoard {
@@ -25,10 +26,6 @@ std::optional<AppDefines::RankInfo> ReadEntry(const std::string& uid, const Json
 void BestFirst(std::vector<AppDefines::RankInfo>& entries) {
     std::ranges::stable_sort(entries, std::ranges::greater(), &AppDefines::RankInfo::val);
     if (std::ssize(entries) > Shown) entries.resize(Shown);
-}
-
-bool StartsLetter(unsigned char byte) {
-    return (byte & 0xc0) != 0x80;
 }
 
 }  // namespace
@@ -103,10 +100,15 @@ std::string OwnNick(const PlayerData& player) {
 std::string ShownNick(std::string_view nick, int letters) {
     std::string shown;
     std::vector<size_t> letterStarts;
-    for (const char byte : nick) {
-        const auto value = static_cast<unsigned char>(byte);
-        if (StartsLetter(value)) letterStarts.push_back(shown.size());
-        shown += value < 0x20 || value == 0x7f ? ' ' : byte;
+    // Letters as the label reads them, so that a stray byte, which it shows as a letter of its own, counts as one.
+    for (std::string_view rest = nick; !rest.empty();) {
+        const std::string_view letter = FirstCharacters(rest, 1);
+        rest.remove_prefix(letter.size());
+        letterStarts.push_back(shown.size());
+        for (const char byte : letter) {
+            const auto value = static_cast<unsigned char>(byte);
+            shown += value < 0x20 || value == 0x7f ? ' ' : byte;
+        }
     }
     if (std::ssize(letterStarts) <= letters) return shown;
     // The two dots take the room of the last two letters kept.
