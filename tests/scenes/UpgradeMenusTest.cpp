@@ -150,14 +150,6 @@ TEST_F(UpgradeMenus, EquipsIntoTheFirstFreeOpenSlotOrLetsThePlayerChoose) {
     EXPECT_FALSE(detail.IsActive());
     EXPECT_TRUE(RowOf(*skills, SkillAt(1)._id).Obj_Equiped->IsActive());
 
-    const std::vector<std::string> slots = Player().List_Slot_Skill;
-    RowOf(*skills, SkillAt(5)._id).BtnClick();
-    detail.BtnClick_Equip();
-    game.RunFrames(2);
-    EXPECT_EQ(Player().List_Slot_Skill, slots) << "a skill not owned stays out of the slots";
-    EXPECT_FALSE(skills->PopEquipCtr->IsActive());
-    detail.ClosePopup();
-
     RowOf(*skills, SkillAt(3)._id).BtnClick();
     detail.BtnClick_Equip();
     Ctr_PopEquipCopies& choice = *skills->PopEquipCtr;

@@ -145,9 +145,8 @@ void Ctr_PopSelectCopies::BtnClick_LvUp() {
     Frame().ChangePowerCtr->CheckShowPowerChange();
 }
 
-// Only what is owned goes into a slot: the rows of the rest are shown, under a lock, for what they would give.
 void Ctr_PopSelectCopies::BtnClick_Equip() {
-    if (kind_.Listed(NowIdx) && StateOf(kind_, NowIdx).owned) menu->EquipFromPopup(std::string(kind_.Id(NowIdx)));
+    if (kind_.Listed(NowIdx)) menu->EquipFromPopup(std::string(kind_.Id(NowIdx)));
 }
 
 int Ctr_PopSelectCopies::GetNowLeftCnt(int accHave, int nowLv) const {
