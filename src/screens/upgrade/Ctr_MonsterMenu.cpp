@@ -1,6 +1,7 @@
 #include "screens/upgrade/Ctr_MonsterMenu.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "battle/InGameUiMgr.h"
 #include "engine/ui/Image.h"
@@ -40,7 +41,8 @@ std::string AttackText(const TableData_Mob& mob, int lv) {
 std::string SpeedText(const TableData_Mob& mob, int lv) {
     const float speed = Common().list_soul_equip_atk_speed.at(mob.grade - 1) +
                         Common().list_soul_equip_atk_speed_add.at(mob.grade - 1) * static_cast<float>(lv - 1);
-    std::string text = Localize("공격속도 {0}", speed);
+    // The sum of two floats carries noise in its seventh digit (0.8940001): the table's values have three decimals.
+    std::string text = Localize("공격속도 {0}", std::round(speed * 1000) / 1000);
     const float orb = AppData().GetNowPlayerOrbEff(mob.soul_type) * 0.01f;
     if (orb > 0) text += BonusText(TenthsText(orb * speed));
     return text;
