@@ -143,7 +143,8 @@ void Ctr_TowerOrb::BtnClick_GachaOrb() {
     if (GetNowOrbInfo().locked) return Frame().ShowToast(Localize("마법구가 잠겨있습니다."));
     if (isClickOnBtnGachaOrb()) return;
     Obj_GachaOrbOn->SetActive(true);
-    HoldRepeat::Of(*this).Begin({.step = [this] { return OnClickOrbChange(); }, .release = [this] { BtnClickEndGachaOrb(); }});
+    HoldRepeat::Of(*this).Begin(
+        {.step = [this] { return OnClickOrbChange(); }, .release = [this] { BtnClickEndGachaOrb(); }});
 }
 
 // False when the hold ends: the stones have run out, or the grade asked for came up.
