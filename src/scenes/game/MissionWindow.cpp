@@ -85,11 +85,15 @@ Object& BuildPassRow(Object& list, bool battlePass) {
     return card;
 }
 
+// One tab's looks, and the fields of the window that take its parts.
 struct TabLook {
     const char* name;
     const char* text;
-    const char* lock;  // none when the tab is always open
-    Template row;
+    std::function<void()> onClick;
+    TabButton*& button;
+    Object*& noti;
+    Object*& panel;
+    ScrollView*& list;
 };
 
 }  // namespace
@@ -98,42 +102,40 @@ Ctr_Mission& BuildMissionWindow(Object& popups) {
     const auto popup = kit::Popup(popups, "Pan_Mission", {960, 1560}, "미션");
     popup.OnClose("BtnClick_Close");
     auto& mission = popup.object->Add<Ctr_Mission>();
+    mission.templateDayItem = BuildDayRow;
+    mission.templateStageItem = [](Object& list) -> Object& { return BuildPassRow(list, false); };
+    mission.templateBattleItem = [](Object& list) -> Object& { return BuildPassRow(list, true); };
 
-    const Template dayRow = BuildDayRow;
-    const Template stageRow = [](Object& list) -> Object& { return BuildPassRow(list, false); };
-    const Template battleRow = [](Object& list) -> Object& { return BuildPassRow(list, true); };
-    const TabLook looks[Ctr_Mission::TabCount] = {{"Day", "일일", nullptr, dayRow},
-                                                  {"Stage", "스테이지", nullptr, stageRow},
-                                                  {"Battle", "처치", "Obj_LockBattle", battleRow},
-                                                  {"Stage2", "스테이지 II", "Obj_LockStage2", stageRow},
-                                                  {"Battle2", "처치 II", "Obj_LockBattle2", battleRow}};
-    using Handler = void (Ctr_Mission::*)();
-    const Handler handlers[Ctr_Mission::TabCount] = {&Ctr_Mission::OnClickTab_Day, &Ctr_Mission::OnClickTab_Stage,
-                                                     &Ctr_Mission::OnClickTab_Battle, &Ctr_Mission::OnClickTab_Stage2,
-                                                     &Ctr_Mission::OnClickTab_Battle2};
+    Ctr_Mission& m = mission;  // short, for the table
+    const TabLook looks[] = {
+        {"Day", "일일", [&m] { m.OnClickTab_Day(); }, m.Tab_Day, m.Obj_notiTabDay, m.Obj_PanDay, m.scrollView_Day},
+        {"Stage", "스테이지", [&m] { m.OnClickTab_Stage(); }, m.Tab_Stage, m.Obj_notiTabStage, m.Obj_PanStage,
+         m.scrollView_Stage},
+        {"Battle", "처치", [&m] { m.OnClickTab_Battle(); }, m.Tab_Battle, m.Obj_notiTabBattle, m.Obj_PanBattle,
+         m.scrollView_Battle},
+        {"Stage2", "스테이지 II", [&m] { m.OnClickTab_Stage2(); }, m.Tab_Stage2, m.Obj_notiTabStage2, m.Obj_PanStage2,
+         m.scrollView_Stage2},
+        {"Battle2", "처치 II", [&m] { m.OnClickTab_Battle2(); }, m.Tab_Battle2, m.Obj_notiTabBattle2, m.Obj_PanBattle2,
+         m.scrollView_Battle2}};
 
     Object& tabs = kit::EvenRow(popup.body, "Tabs", TopBand(84), 8);
-    for (int index = 0; index < Ctr_Mission::TabCount; ++index) {
-        const TabLook& look = looks[index];
-        Ctr_Mission::Tab& tab = mission.Tabs[index];
-        tab.button = kit::Tab(tabs, std::string("Tab_") + look.name, Tall(), look.text);
-        kit::OnClick(tab.button, std::string("OnClickTab_") + look.name,
-                     [&mission, handler = handlers[index]] { (mission.*handler)(); });
-        tab.noti = kit::Dot(tab.button, std::string("Obj_notiTab") + look.name);
-        if (look.lock) tab.lock = kit::LockCover(tab.button, look.lock).object;
-
-        Object& panel = *kit::Hidden(kit::Group(popup.body, std::string("Obj_Pan") + look.name, Fill(0, 104, 0, 0)));
-        tab.panel = &panel;
-        const float claimAllRoom = index == Ctr_Mission::Day ? 128 : 0;
-        tab.scrollView = kit::ScrollList(panel, std::string("scrollView_") + look.name, Fill(0, 0, 0, claimAllRoom));
-        tab.templateScrollItem = look.row;
+    for (const TabLook& look : looks) {
+        look.button = kit::Tab(tabs, std::string("Tab_") + look.name, Tall(), look.text);
+        kit::OnClick(look.button, std::string("OnClickTab_") + look.name, look.onClick);
+        look.noti = kit::Dot(look.button, std::string("Obj_notiTab") + look.name);
+        look.panel = kit::Hidden(kit::Group(popup.body, std::string("Obj_Pan") + look.name, Fill(0, 104, 0, 0)));
+        const float claimAllRoom = &look.panel == &mission.Obj_PanDay ? 128 : 0;  // under the daily list
+        look.list = kit::ScrollList(*look.panel, std::string("scrollView_") + look.name, Fill(0, 0, 0, claimAllRoom));
     }
-    mission.Tabs[Ctr_Mission::Day].button->SetOn(true);
-    mission.Tabs[Ctr_Mission::Day].panel->SetActive(true);
+    mission.Obj_LockBattle = kit::LockCover(mission.Tab_Battle, "Obj_LockBattle").object;
+    mission.Obj_LockStage2 = kit::LockCover(mission.Tab_Stage2, "Obj_LockStage2").object;
+    mission.Obj_LockBattle2 = kit::LockCover(mission.Tab_Battle2, "Obj_LockBattle2").object;
+    mission.Tab_Day->SetOn(true);
+    mission.Obj_PanDay->SetActive(true);
 
-    Object& dayPanel = *mission.Tabs[Ctr_Mission::Day].panel;
-    const auto claimAll = kit::Button(dayPanel, "Btn_GetAllDay", Bottom(440, 108), kit::Hue::Green, "모두 받기")
-                              .OnClick("BtnClick_GetAllDay", [&mission] { mission.BtnClick_GetAllDay(); });
+    const auto claimAll =
+        kit::Button(*mission.Obj_PanDay, "Btn_GetAllDay", Bottom(440, 108), kit::Hue::Green, "모두 받기")
+            .OnClick("BtnClick_GetAllDay", [&mission] { mission.BtnClick_GetAllDay(); });
     // Greys the button out while there is nothing to claim, and takes its presses.
     mission.Obj_LockGetAllDay = kit::Button(claimAll, "Obj_LockGetAllDay", Fill(), kit::Hue::Grey, "모두 받기").object;
     return mission;
