@@ -128,7 +128,7 @@ TEST_F(ProgressScreens, APassRowsTracksCanBeTakenInEitherOrder) {
     auto& pass = RowOf<Ctr_ItemMissionPass>(Ctr_Mission::Stage, 1);
     ASSERT_EQ(pass.NowIdx, idx);
     EXPECT_FLOAT_EQ(pass.img_Gauage->fill, 0.8f);
-    EXPECT_FALSE(pass.Free.Obj_Noti->IsActive());
+    EXPECT_FALSE(pass.Obj_Noti->IsActive());
 
     for (const bool adFirst : {false, true}) {
         SCOPED_TRACE(adFirst);
@@ -144,8 +144,8 @@ TEST_F(ProgressScreens, APassRowsTracksCanBeTakenInEitherOrder) {
             game.RunSeconds(1.5f);
         };
         adFirst ? takeAd() : pass.BtnClick_GetReward();
-        EXPECT_TRUE((adFirst ? pass.Pre : pass.Free).Obj_PanCompleted->IsActive());
-        EXPECT_TRUE((adFirst ? pass.Free : pass.Pre).Obj_Noti->IsActive());
+        EXPECT_TRUE((adFirst ? pass.Obj_PanCompletedPre : pass.Obj_PanCompleted)->IsActive());
+        EXPECT_TRUE((adFirst ? pass.Obj_Noti : pass.Obj_NotiPre)->IsActive());
         adFirst ? pass.BtnClick_GetReward() : takeAd();
         pass.BtnClick_GetReward();
 
@@ -154,7 +154,7 @@ TEST_F(ProgressScreens, APassRowsTracksCanBeTakenInEitherOrder) {
         EXPECT_EQ(Player().AP.Number(), ap + 1) << "the one ad";
         EXPECT_EQ(Gems(), gems + (row.reward_type == "jewel" ? row.reward_cnt : 0) +
                               (row.ad_reward_type == "jewel" ? row.ad_reward_cnt : 0));
-        EXPECT_TRUE(pass.Free.Obj_PanCompleted->IsActive() && pass.Pre.Obj_PanCompleted->IsActive());
+        EXPECT_TRUE(pass.Obj_PanCompleted->IsActive() && pass.Obj_PanCompletedPre->IsActive());
     }
 }
 

@@ -42,8 +42,8 @@ Object& BuildDayRow(Object& list) {
 }
 
 // An icon for each kind of reward, named after it; the row shows the one it pays.
-Object& RewardIcons(Object& parent, const Placement& place) {
-    Object& root = kit::Group(parent, "TR_IconRoot", place);
+Object& RewardIcons(Object& parent, std::string name, const Placement& place) {
+    Object& root = kit::Group(parent, std::move(name), place);
     const std::pair<const char*, const char*> icons[] = {{"jewel", "icons/currency/gem"},
                                                          {"key", "icons/currency/key"},
                                                          {"gacha_soul", "icons/currency/soul"},
@@ -52,21 +52,31 @@ Object& RewardIcons(Object& parent, const Placement& place) {
     return root;
 }
 
-Ctr_ItemMissionPass::Track BuildTrack(Object& card, const char* name, const Placement& place, bool ad) {
+// The looks of one of a pass row's two rewards.
+struct Track {
+    Object* iconRoot;
+    Label* reward;
+    Object* noti;
+    Object* completed;
+};
+
+Track BuildTrack(Object& card, const char* name, const Placement& place, bool ad) {
     Object& well = kit::Well(card, name, place);
-    Ctr_ItemMissionPass::Track track;
-    track.TR_IconRoot = &RewardIcons(well, Fill(30, 22, 30, 44));
-    track.lbl_reward = kit::Label(well, "lbl_reward", BottomBand(40, 4).At(0, 4), theme::Number.Sized(30));
+    // The scene's names of the ad track's parts end in "Pre".
+    const std::string suffix = ad ? "Pre" : "";
+    Track track{};
+    track.iconRoot = &RewardIcons(well, "TR_IconRoot" + suffix, Fill(30, 22, 30, 44));
+    track.reward = kit::Label(well, "lbl_reward" + suffix, BottomBand(40, 4).At(0, 4), theme::Number.Sized(30));
     if (ad) {
         kit::Icon(well, "icons/ui/ad", TopLeft(48, 48).At(4, -4));
     } else {
         kit::Badge(well, "Free", TopLeft(88, 34).At(4, -4), "무료", theme::Selection);
     }
-    Object& notice = *kit::Hidden(kit::Group(well, "Obj_Noti"));
+    Object& notice = *kit::Hidden(kit::Group(well, "Obj_Noti" + suffix));
     kit::Highlight(notice, "Rim", theme::Gold)->SetActive(true);
     kit::Dot(notice, "Dot")->SetActive(true);
-    track.Obj_Noti = &notice;
-    track.Obj_PanCompleted = TakenCover(well, "Obj_PanCompleted", Center(72, 72));
+    track.noti = &notice;
+    track.completed = TakenCover(well, "Obj_PanCompleted" + suffix, Center(72, 72));
     return track;
 }
 
@@ -78,10 +88,18 @@ Object& BuildPassRow(Object& list, bool battlePass) {
     row.lbl_mission = kit::Label(card, "lbl_mission", Fill(96, 14, 380, 60), theme::Heading.Sized(30).Left());
     row.img_Gauage = kit::Gauge(card, "Gauge", BottomBand(30, 24, 380).At(0, 22), kit::BarHue::Green).bar;
 
-    row.Free = BuildTrack(card, "Free", Right(150, 146).At(-190, 0), false);
-    row.Pre = BuildTrack(card, "Pre", Right(150, 146).At(-22, 0), true);
-    kit::OnClick(row.Free.TR_IconRoot->Parent(), "BtnClick_GetReward", [&row] { row.BtnClick_GetReward(); });
-    kit::OnClick(row.Pre.TR_IconRoot->Parent(), "BtnClick_GetRewardAd", [&row] { row.BtnClick_GetRewardAd(); });
+    const Track free = BuildTrack(card, "Free", Right(150, 146).At(-190, 0), false);
+    row.TR_IconRoot = free.iconRoot;
+    row.lbl_reward = free.reward;
+    row.Obj_Noti = free.noti;
+    row.Obj_PanCompleted = free.completed;
+    const Track ad = BuildTrack(card, "Pre", Right(150, 146).At(-22, 0), true);
+    row.TR_IconRootPre = ad.iconRoot;
+    row.lbl_rewardPre = ad.reward;
+    row.Obj_NotiPre = ad.noti;
+    row.Obj_PanCompletedPre = ad.completed;
+    kit::OnClick(free.iconRoot->Parent(), "BtnClick_GetReward", [&row] { row.BtnClick_GetReward(); });
+    kit::OnClick(ad.iconRoot->Parent(), "BtnClick_GetRewardAd", [&row] { row.BtnClick_GetRewardAd(); });
     return card;
 }
 

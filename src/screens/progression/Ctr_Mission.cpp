@@ -154,7 +154,7 @@ int Ctr_Mission::FirstClaimableRow(TabIndex index) const {
     for (int i = 0; i < content.ChildCount(); ++i) {
         const Object& row = content.Child(i);
         if (const auto* day = row.Find<Ctr_ItemMissionDay>(); day && day->Obj_PanGetReward->IsActive()) return i;
-        if (const auto* pass = row.Find<Ctr_ItemMissionPass>(); pass && pass->Free.Obj_Noti->IsActive()) return i;
+        if (const auto* pass = row.Find<Ctr_ItemMissionPass>(); pass && pass->Obj_Noti->IsActive()) return i;
     }
     return 0;
 }
