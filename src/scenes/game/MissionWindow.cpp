@@ -115,7 +115,7 @@ Ctr_Mission& BuildMissionWindow(Object& popups) {
     Object& tabs = kit::EvenRow(popup.body, "Tabs", TopBand(84), 8);
     for (int index = 0; index < Ctr_Mission::TabCount; ++index) {
         const TabLook& look = looks[index];
-        Ctr_Mission::Tab& tab = mission.Tabs[index];
+        ListTab& tab = mission.Tabs[index];
         tab.button = kit::Tab(tabs, std::string("Tab_") + look.name, Tall(), look.text);
         kit::OnClick(tab.button, std::string("OnClickTab_") + look.name,
                      [&mission, handler = handlers[index]] { (mission.*handler)(); });

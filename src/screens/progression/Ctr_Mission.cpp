@@ -1,6 +1,7 @@
 #include "screens/progression/Ctr_Mission.h"
 
 #include <algorithm>
+#include <limits>
 #include <optional>
 
 #include "battle/InGameUiMgr.h"
@@ -16,8 +17,6 @@
 #include "tables/TableDataMgr.h"
 
 namespace {
-
-constexpr float GlideSeconds = 0.2f;
 
 bool IsPassBattleUnlocked() {
     return Player().Max_Stage.Number() > Common().unlock_mission_pass_battle;
@@ -76,7 +75,7 @@ void Ctr_Mission::BuildRows() {
     for (int idx = 0; idx < std::ssize(missions); ++idx) {
         const auto tab = TabOf(missions[idx]);
         if (!tab) continue;
-        Tab& list = Tabs[*tab];
+        ListTab& list = Tabs[*tab];
         Object& row = *list.scrollView->content;
         const int k = rowsMade[*tab]++;
         if (*tab == Day) {
@@ -100,10 +99,7 @@ void Ctr_Mission::PopupOpenSelectTab() {
 
 void Ctr_Mission::OnClickTab(TabIndex index) {
     if (IsLocked(index)) return ShowLockedToast(index);
-    for (int other = 0; other < TabCount; ++other) Tabs[other].button->SetOn(other == index);
-    if (!Tabs[index].panel->IsActive()) {
-        for (int other = 0; other < TabCount; ++other) Tabs[other].panel->SetActive(other == index);
-    }
+    ShowListTab(Tabs, index);
     RefreshUI();
     if (Tabs[index].noti->IsActive()) ScrollToFirstClaim(index);
 }
@@ -124,15 +120,7 @@ void Ctr_Mission::ShowLockedToast(TabIndex index) const {
 
 // The Day list only ever glides to its end: its rows are few.
 void Ctr_Mission::ScrollToFirstClaim(TabIndex index) {
-    ScrollView& list = *Tabs[index].scrollView;
-    const int i = FirstClaimableRow(index);
-    const int n = list.content->ChildCount();
-    list.ScrollToTop();
-    if (i > n - 4) {
-        list.GlideTo(0, GlideSeconds);
-    } else if (index != Day && i >= 4) {
-        list.GlideTo(1 - static_cast<float>(i) / static_cast<float>(n), GlideSeconds);
-    }
+    GlideToRow(*Tabs[index].scrollView, FirstClaimableRow(index), index == Day ? std::numeric_limits<int>::max() : 4);
 }
 
 int Ctr_Mission::FirstClaimableRow(TabIndex index) const {

@@ -7,11 +7,8 @@
 #include <optional>
 #include <string_view>
 
-#include "engine/core/Object.h"
+#include "shell/widgets/ListTabs.h"
 #include "shell/widgets/Showable.h"
-
-class ScrollView;
-class TabButton;
 
 class Ctr_Mission : public Showable {
 public:
@@ -20,15 +17,6 @@ public:
     // Pass rows with goals beyond these belong to the second tier.
     static constexpr int StageTierGoal = 1000;
     static constexpr int BattleTierGoal = 100000;
-
-    struct Tab {
-        TabButton* button = nullptr;
-        Object* panel = nullptr;
-        ScrollView* scrollView = nullptr;
-        Object* noti = nullptr;
-        Object* lock = nullptr;  // none on Day and Stage
-        Template templateScrollItem;
-    };
 
     // One report counts one, however large the action.
     void AddCntMissionDay(std::string_view type);
@@ -47,7 +35,7 @@ public:
     void OnClickTab_Battle2() { OnClickTab(Battle2); }
     void BtnClick_GetAllDay();
 
-    std::array<Tab, TabCount> Tabs;
+    std::array<ListTab, TabCount> Tabs;    // Day and Stage have no lock
     Object* Obj_LockMissionBtn = nullptr;  // on the frame's mission button
     Object* Obj_notiMissionBtn = nullptr;
     Object* Obj_FingerNoti = nullptr;

@@ -13,8 +13,6 @@
 
 namespace {
 
-constexpr float GlideSeconds = 0.2f;
-
 std::optional<Ctr_Book::TabIndex> TabOf(const TableData_Book& set) {
     if (set.type == "skill") return Ctr_Book::SkillTab;
     if (set.type == "mob") return Ctr_Book::SoulTab;
@@ -39,7 +37,7 @@ void Ctr_Book::BuildRows() {
     for (int idx = 0; idx < std::ssize(sets); ++idx) {
         const auto tab = TabOf(sets[idx]);
         if (!tab) continue;
-        Tab& list = Tabs[*tab];
+        ListTab& list = Tabs[*tab];
         auto& row = RowAt<Ctr_ItemBook>(*list.scrollView->content, rowsMade[*tab]++, list.templateScrollItem);
         row.BookCtr = this;
         row.SetInfo(idx);
@@ -63,7 +61,7 @@ void Ctr_Book::CheckBookProgress() {
 }
 
 void Ctr_Book::RefreshUI() {
-    for (const Tab& tab : Tabs) {
+    for (const ListTab& tab : Tabs) {
         if (!tab.panel->IsActive()) continue;
         for (auto* row : RowsOf<Ctr_ItemBook>(*tab.scrollView->content)) row->RefreshUI();
     }
@@ -77,30 +75,14 @@ void Ctr_Book::PopupOpenSelectTab() {
 }
 
 void Ctr_Book::OnClickTab(TabIndex index) {
-    Tab& chosen = Tabs[index];
-    Tab& other = Tabs[1 - index];
-    chosen.button->SetOn(true);
-    other.button->SetOn(false);
-    if (!chosen.panel->IsActive()) {
-        chosen.panel->SetActive(true);
-        other.panel->SetActive(false);
-    }
+    ShowListTab(Tabs, index);
     RefreshUI();
-    if (chosen.noti->IsActive()) ScrollToFirstClaim(chosen);
+    if (Tabs[index].noti->IsActive()) ScrollToFirstClaim(Tabs[index]);
 }
 
-void Ctr_Book::ScrollToFirstClaim(const Tab& tab) {
-    ScrollView& list = *tab.scrollView;
-    const Object& content = *list.content;
-    const int n = content.ChildCount();
-    int i = 0;
-    while (i < n && !content.Child(i).Get<Ctr_ItemBook>().Obj_GetRewardBtn->IsActive()) ++i;
-    if (i == n) i = 0;
-
-    list.ScrollToTop();
-    if (i > n - 4) {
-        list.GlideTo(0, GlideSeconds);
-    } else if (i >= 3) {
-        list.GlideTo(1 - static_cast<float>(i) / static_cast<float>(n), GlideSeconds);
-    }
+void Ctr_Book::ScrollToFirstClaim(const ListTab& tab) {
+    const Object& content = *tab.scrollView->content;
+    int row = 0;
+    while (row < content.ChildCount() && !content.Child(row).Get<Ctr_ItemBook>().Obj_GetRewardBtn->IsActive()) ++row;
+    GlideToRow(*tab.scrollView, row == content.ChildCount() ? 0 : row, 3);
 }
