@@ -56,7 +56,7 @@ Ctr_Book& BuildBook(Object& popups) {
     const TabLook looks[] = {{"Skill", "스킬", "icons/skill/"}, {"Soul", "정수", "portraits/"}};
     for (int index = 0; index < 2; ++index) {
         const TabLook& look = looks[index];
-        ListTab& tab = book.Tabs[index];
+        Ctr_Book::Tab& tab = book.Tabs[index];
         tab.button = kit::Tab(tabs, std::string("Tab_") + look.name, Tall(), look.text);
         kit::OnClick(tab.button, std::string("OnClickTab_") + look.name, [&book, index] {
             index == Ctr_Book::SkillTab ? book.OnClickTab_Skill() : book.OnClickTab_Soul();

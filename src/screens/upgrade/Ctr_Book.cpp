@@ -8,6 +8,7 @@
 #include "playerdata/AppDefines.h"
 #include "screens/upgrade/Ctr_ItemBook.h"
 #include "shell/widgets/Children.h"
+#include "shell/widgets/ClaimGlide.h"
 #include "shell/widgets/TabButton.h"
 #include "tables/TableDataMgr.h"
 
@@ -37,7 +38,7 @@ void Ctr_Book::BuildRows() {
     for (int idx = 0; idx < std::ssize(sets); ++idx) {
         const auto tab = TabOf(sets[idx]);
         if (!tab) continue;
-        ListTab& list = Tabs[*tab];
+        Tab& list = Tabs[*tab];
         auto& row = RowAt<Ctr_ItemBook>(*list.scrollView->content, rowsMade[*tab]++, list.templateScrollItem);
         row.BookCtr = this;
         row.SetInfo(idx);
@@ -61,7 +62,7 @@ void Ctr_Book::CheckBookProgress() {
 }
 
 void Ctr_Book::RefreshUI() {
-    for (const ListTab& tab : Tabs) {
+    for (const Tab& tab : Tabs) {
         if (!tab.panel->IsActive()) continue;
         for (auto* row : RowsOf<Ctr_ItemBook>(*tab.scrollView->content)) row->RefreshUI();
     }
@@ -75,12 +76,19 @@ void Ctr_Book::PopupOpenSelectTab() {
 }
 
 void Ctr_Book::OnClickTab(TabIndex index) {
-    ShowListTab(Tabs, index);
+    Tab& chosen = Tabs[index];
+    Tab& other = Tabs[1 - index];
+    chosen.button->SetOn(true);
+    other.button->SetOn(false);
+    if (!chosen.panel->IsActive()) {
+        chosen.panel->SetActive(true);
+        other.panel->SetActive(false);
+    }
     RefreshUI();
-    if (Tabs[index].noti->IsActive()) ScrollToFirstClaim(Tabs[index]);
+    if (chosen.noti->IsActive()) ScrollToFirstClaim(chosen);
 }
 
-void Ctr_Book::ScrollToFirstClaim(const ListTab& tab) {
+void Ctr_Book::ScrollToFirstClaim(const Tab& tab) {
     const Object& content = *tab.scrollView->content;
     int row = 0;
     while (row < content.ChildCount() && !content.Child(row).Get<Ctr_ItemBook>().Obj_GetRewardBtn->IsActive()) ++row;

@@ -5,12 +5,23 @@
 
 #include <array>
 
-#include "shell/widgets/ListTabs.h"
+#include "engine/core/Object.h"
 #include "shell/widgets/Showable.h"
+
+class ScrollView;
+class TabButton;
 
 class Ctr_Book : public Showable {
 public:
     enum TabIndex { SkillTab, SoulTab };
+
+    struct Tab {
+        TabButton* button = nullptr;
+        Object* panel = nullptr;
+        ScrollView* scrollView = nullptr;
+        Object* noti = nullptr;
+        Template templateScrollItem;
+    };
 
     void CheckBookProgress();
     // Redraws the rows of the shown tab.
@@ -19,7 +30,7 @@ public:
     void OnClickTab_Soul() { OnClickTab(SoulTab); }
     void PopupOpenSelectTab();
 
-    std::array<ListTab, 2> Tabs;
+    std::array<Tab, 2> Tabs;
     Object* Obj_notiBookBtn = nullptr;  // on the frame's book button
     Object* Obj_FingerNoti = nullptr;
 
@@ -30,5 +41,5 @@ private:
 
     void BuildRows();
     void OnClickTab(TabIndex index);
-    void ScrollToFirstClaim(const ListTab& tab);
+    void ScrollToFirstClaim(const Tab& tab);
 };

@@ -1,19 +1,12 @@
-#include "shell/widgets/ListTabs.h"
+#include "shell/widgets/ClaimGlide.h"
 
 #include "engine/ui/ScrollView.h"
-#include "shell/widgets/TabButton.h"
 
 namespace {
 
 constexpr float GlideSeconds = 0.2f;
 
 }  // namespace
-
-void ShowListTab(std::span<ListTab> tabs, int chosen) {
-    for (int index = 0; index < std::ssize(tabs); ++index) tabs[index].button->SetOn(index == chosen);
-    if (tabs[chosen].panel->IsActive()) return;
-    for (int index = 0; index < std::ssize(tabs); ++index) tabs[index].panel->SetActive(index == chosen);
-}
 
 void GlideToRow(ScrollView& list, int row, int glideFrom) {
     const int rows = list.content->ChildCount();
