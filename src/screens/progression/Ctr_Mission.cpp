@@ -1,6 +1,7 @@
 #include "screens/progression/Ctr_Mission.h"
 
 #include <algorithm>
+#include <limits>
 #include <optional>
 #include <stdexcept>
 
@@ -13,12 +14,12 @@
 #include "screens/progression/Ctr_ItemMissionPass.h"
 #include "shell/localization/Localize.h"
 #include "shell/widgets/Children.h"
+#include "shell/widgets/ClaimGlide.h"
 #include "shell/widgets/TabButton.h"
 #include "tables/TableDataMgr.h"
 
 namespace {
 
-constexpr float GlideSeconds = 0.2f;
 constexpr Ctr_Mission::TabIndex AllTabs[] = {Ctr_Mission::Day, Ctr_Mission::Stage, Ctr_Mission::Battle,
                                              Ctr_Mission::Stage2, Ctr_Mission::Battle2};
 
@@ -138,15 +139,7 @@ void Ctr_Mission::ShowLockedToast(TabIndex index) const {
 
 // The Day list only ever glides to its end: its rows are few.
 void Ctr_Mission::ScrollToFirstClaim(TabIndex index) {
-    ScrollView& list = *TabAt(index).scrollView;
-    const int i = FirstClaimableRow(index);
-    const int n = list.content->ChildCount();
-    list.ScrollToTop();
-    if (i > n - 4) {
-        list.GlideTo(0, GlideSeconds);
-    } else if (index != Day && i >= 4) {
-        list.GlideTo(1 - static_cast<float>(i) / static_cast<float>(n), GlideSeconds);
-    }
+    GlideToRow(*TabAt(index).scrollView, FirstClaimableRow(index), index == Day ? std::numeric_limits<int>::max() : 4);
 }
 
 int Ctr_Mission::FirstClaimableRow(TabIndex index) const {
