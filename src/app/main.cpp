@@ -5,9 +5,11 @@
 #include <chrono>
 #include <ctime>
 #include <random>
+#include <utility>
 
 #include "app/App.h"
 #include "engine/audio/Speakers.h"
+#include "engine/core/Log.h"
 #include "engine/draw/Graphics.h"
 #include "platform/sdl/SdlDevice.h"
 #include "platform/sdl/Window.h"
@@ -34,6 +36,7 @@ bool Play(AppOptions options, Window& window) {
     engine.Get<Speakers>().OpenDevice();
     window.Show(engine, "portraits/mage");
 
+    bool shownFirstFrame = false;
     while (engine.RequestedExit() == Engine::Exit::None) {
         const float seconds = window.WaitForFrame(engine.frameRate);
         window.HandleEvents(engine);
@@ -43,6 +46,8 @@ bool Play(AppOptions options, Window& window) {
         if (window.IsMinimised()) continue;
         app.RunFrame(seconds);
         engine.Get<Graphics>().DrawFrame();
+        // How long a player looks at an empty window: bench/window.sh reads this line.
+        if (!std::exchange(shownFirstFrame, true)) LogInfo("The first frame is up");
     }
     if (engine.RequestedExit() == Engine::Exit::Restart) return true;
     app.Close();

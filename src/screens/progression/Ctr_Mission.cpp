@@ -61,7 +61,6 @@ void Ctr_Mission::AddCntMissionDay(std::string_view type) {
 }
 
 void Ctr_Mission::OnFirstShown() {
-    BuildRows();
     CheckUnlockTab();
     PopupOpenSelectTab();
 }
@@ -70,23 +69,24 @@ void Ctr_Mission::OnDisabled() {
     ReleaseUnusedMemory();
 }
 
-void Ctr_Mission::BuildRows() {
-    std::array<int, TabCount> rowsMade{};
+// A tab's rows are made the first time it shows: a veteran's passes have well over a hundred, most never looked at.
+void Ctr_Mission::BuildRows(TabIndex index) {
+    Object& content = *Tabs[index].scrollView->content;
+    if (content.ChildCount() > 0) return;
     const auto& missions = Tables().TD_Mission();
+    int rowsMade = 0;
     for (int idx = 0; idx < std::ssize(missions); ++idx) {
-        const auto tab = TabOf(missions[idx]);
-        if (!tab) continue;
-        Tab& list = Tabs[*tab];
-        Object& row = *list.scrollView->content;
-        const int k = rowsMade[*tab]++;
-        if (*tab == Day) {
-            auto& day = RowAt<Ctr_ItemMissionDay>(row, k, list.templateScrollItem);
+        if (TabOf(missions[idx]) != index) continue;
+        const int k = rowsMade++;
+        // The refresh that follows fills them.
+        if (index == Day) {
+            auto& day = RowAt<Ctr_ItemMissionDay>(content, k, Tabs[index].templateScrollItem);
             day.MissionCtr = this;
-            day.SetInfo(idx);
+            day.NowIdx = idx;
         } else {
-            auto& pass = RowAt<Ctr_ItemMissionPass>(row, k, list.templateScrollItem);
+            auto& pass = RowAt<Ctr_ItemMissionPass>(content, k, Tabs[index].templateScrollItem);
             pass.MissionCtr = this;
-            pass.SetInfo(idx);
+            pass.NowIdx = idx;
         }
     }
 }
@@ -162,6 +162,7 @@ void Ctr_Mission::RefreshUI() {
 }
 
 void Ctr_Mission::RefreshRows(TabIndex index) {
+    BuildRows(index);
     const Object& content = *Tabs[index].scrollView->content;
     if (index == Day) {
         for (auto* row : RowsOf<Ctr_ItemMissionDay>(content)) row->RefreshUi();
