@@ -69,14 +69,14 @@ sleep 12
 memory "fight, stage 2400"
 click 744 1332 # the idle reward's claim
 sleep 2
-# Missions, collection, then the tabs along the foot: skills, souls, dungeons, shop, and the mage's.
-for spot in "79 178" "79 312" "323 1847" "540 1847" "756 1847" "971 1847" "108 1847"; do
+# The tabs along the foot: skills, souls, dungeons, shop and the mage's; then the missions and the collection.
+for spot in "323 1847" "540 1847" "756 1847" "971 1847" "108 1847" "79 178" "79 312"; do
     read -r x y <<<"$spot"
     click "$x" "$y"
     sleep 2
     memory "menu at $x,$y"
-    [[ $x == 79 ]] && { xdotool key Escape; sleep 1; }
     [[ -n ${SHOTS:-} ]] && import -window root "$SHOTS/menu-$x-$y.png"
+    [[ $x == 79 ]] && { xdotool key Escape; sleep 1; }
 done
 sleep 60
 memory "stage 2400 after a minute more"

@@ -34,7 +34,7 @@ bool Play(AppOptions options, Window& window) {
     App app(options);
     Engine& engine = app.GetEngine();
     engine.Get<Speakers>().OpenDevice();
-    window.Show(engine, "portraits/mage");
+    window.Show(engine);
 
     bool shownFirstFrame = false;
     while (engine.RequestedExit() == Engine::Exit::None) {
@@ -46,8 +46,10 @@ bool Play(AppOptions options, Window& window) {
         if (window.IsMinimised()) continue;
         app.RunFrame(seconds);
         engine.Get<Graphics>().DrawFrame();
+        if (std::exchange(shownFirstFrame, true)) continue;
         // How long a player looks at an empty window: bench/window.sh reads this line.
-        if (!std::exchange(shownFirstFrame, true)) LogInfo("The first frame is up");
+        LogInfo("The first frame is up");
+        window.SetIcon(engine, "portraits/mage");
     }
     if (engine.RequestedExit() == Engine::Exit::Restart) return true;
     app.Close();
