@@ -76,7 +76,6 @@ Ctr_Mission::Tab Ctr_Mission::TabAt(TabIndex index) const {
 }
 
 void Ctr_Mission::OnFirstShown() {
-    BuildRows();
     CheckUnlockTab();
     PopupOpenSelectTab();
 }
@@ -85,23 +84,25 @@ void Ctr_Mission::OnDisabled() {
     ReleaseUnusedMemory();
 }
 
-void Ctr_Mission::BuildRows() {
-    std::array<int, TabCount> rowsMade{};
+// A tab's rows are made the first time it shows: a veteran's passes have well over a hundred, most never looked at.
+void Ctr_Mission::BuildRows(TabIndex index) {
+    Object& content = *TabAt(index).scrollView->content;
+    if (content.ChildCount() > 0) return;
     const auto& missions = Tables().TD_Mission();
+    int rowsMade = 0;
     for (int idx = 0; idx < std::ssize(missions); ++idx) {
-        const auto tab = TabOf(missions[idx]);
-        if (!tab) continue;
-        Object& row = *TabAt(*tab).scrollView->content;
-        const int k = rowsMade[*tab]++;
-        if (*tab == Day) {
-            auto& day = RowAt<Ctr_ItemMissionDay>(row, k, templateDayItem);
+        if (TabOf(missions[idx]) != index) continue;
+        const int k = rowsMade++;
+        // The refresh that follows fills them.
+        if (index == Day) {
+            auto& day = RowAt<Ctr_ItemMissionDay>(content, k, templateDayItem);
             day.MissionCtr = this;
-            day.SetInfo(idx);
+            day.NowIdx = idx;
         } else {
-            const bool battle = *tab == Battle || *tab == Battle2;
-            auto& pass = RowAt<Ctr_ItemMissionPass>(row, k, battle ? templateBattleItem : templateStageItem);
+            const bool battle = index == Battle || index == Battle2;
+            auto& pass = RowAt<Ctr_ItemMissionPass>(content, k, battle ? templateBattleItem : templateStageItem);
             pass.MissionCtr = this;
-            pass.SetInfo(idx);
+            pass.NowIdx = idx;
         }
     }
 }
@@ -169,6 +170,7 @@ void Ctr_Mission::RefreshUI() {
 }
 
 void Ctr_Mission::RefreshRows(TabIndex index) {
+    BuildRows(index);
     const Object& content = *TabAt(index).scrollView->content;
     if (index == Day) {
         for (auto* row : RowsOf<Ctr_ItemMissionDay>(content)) row->RefreshUi();
