@@ -120,7 +120,7 @@ Ctr_Mission& BuildMissionWindow(Object& popups) {
         kit::OnClick(tab.button, std::string("OnClickTab_") + look.name,
                      [&mission, handler = handlers[index]] { (mission.*handler)(); });
         tab.noti = kit::Dot(tab.button, std::string("Obj_notiTab") + look.name);
-        if (look.lock) tab.lock = kit::LockCover(tab.button, look.lock).object;
+        if (look.lock) tab.lock = kit::TabLock(tab.button, look.lock, look.text).object;
 
         Object& panel = *kit::Hidden(kit::Group(popup.body, std::string("Obj_Pan") + look.name, Fill(0, 104, 0, 0)));
         tab.panel = &panel;

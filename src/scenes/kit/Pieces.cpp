@@ -36,9 +36,14 @@ Object* Highlight(Node parent, std::string name, Color color) {
     return HiddenMark(Blink(Picture(parent, std::move(name), Fill(-5), "ui/outline", color), 0.6f));
 }
 
-LockParts LockCover(Node parent, std::string name, std::string labelName, std::string_view text) {
-    Object& cover = Block(Picture(parent, std::move(name), Fill(), labelName.empty() ? "ui/cover" : "ui/cover_thick"));
+Object& Cover(Node parent, std::string name, bool thick) {
+    Object& cover = Block(Picture(parent, std::move(name), Fill(), thick ? "ui/cover_thick" : "ui/cover"));
     cover.Add<OutsideLayout>();
+    return cover;
+}
+
+LockParts LockCover(Node parent, std::string name, std::string labelName, std::string_view text) {
+    Object& cover = Cover(parent, std::move(name), !labelName.empty());
     const Vec2 size = cover.Size();
     const float padlock = std::clamp(size.y * 0.55f, 44.f, 72.f);
     Object& row = Row(cover, "Row", Fill(8, 4), 12);
@@ -48,6 +53,20 @@ LockParts LockCover(Node parent, std::string name, std::string labelName, std::s
     ::Label* label = RowLabel(row, std::move(labelName), {}, text, size.x > 0 ? size.x - padlock - 40 : 600);
     label->SetStyle(theme::Body.Sized(30).Outlined());
     return {&cover, label};
+}
+
+// Dim, as the name of a tab that is not chosen.
+LockParts TabLock(Node tab, std::string name, std::string_view text) {
+    const LockParts lock = LockCover(tab, std::move(name), "lbl_locked", text);
+    lock.label->SetStyle(theme::Small.Sized(30));
+    return lock;
+}
+
+// The padlock takes the picture's place, over the caption.
+LockParts MenuTabLock(Node tab, std::string name, std::string_view text) {
+    Object& cover = Cover(tab, std::move(name), true);
+    Icon(cover, "icons/ui/lock", Bottom(64, 64).At(0, 68));
+    return {&cover, Label(cover, "lbl_locked", BottomBand(36, 8).At(0, 20), theme::Small.Sized(29).OneLine(), text)};
 }
 
 GaugeParts Gauge(Node parent, std::string name, const Placement& place, BarHue hue, std::string labelName) {

@@ -88,8 +88,8 @@ void BuildPageTabs(Object& panel, Ctr_StatusMenu& menu) {
         *tabs[page] = tab;
         *dots[page] = kit::Dot(tab, "Obj_NotiAbility" + number);
     }
-    menu.Obj_LockAbility2 = kit::LockCover(menu.Tab_AbilityGroup2, "Obj_LockAbility2").object;
-    menu.Obj_LockAbility3 = kit::LockCover(menu.Tab_AbilityGroup3, "Obj_LockAbility3").object;
+    menu.Obj_LockAbility2 = kit::TabLock(menu.Tab_AbilityGroup2, "Obj_LockAbility2", "2").object;
+    menu.Obj_LockAbility3 = kit::TabLock(menu.Tab_AbilityGroup3, "Obj_LockAbility3", "3").object;
 
     menu.Tab_AbilityEquip = StateTab(panel, "Tab_AbilityEquip", TopRight(250, 80), "장착", "장착중");
     kit::OnClick(menu.Tab_AbilityEquip, "TabClick_EquipAbilityGroup", [&menu] { menu.TabClick_EquipAbilityGroup(); });
@@ -129,8 +129,8 @@ void BuildTabs(Object& panel, Ctr_StatusMenu& menu) {
         MenuTab(tabs, "Tab_Ability", "특성", "OnClickTab_Ability", [&menu] { menu.OnClickTab_Ability(); });
     menu.Tab_Artifact =
         MenuTab(tabs, "Tab_Artifact", "아티팩트", "OnClickTab_Artifact", [&menu] { menu.OnClickTab_Artifact(); });
-    menu.Obj_LockAbility = kit::LockCover(menu.Tab_Ability, "Obj_LockAbility").object;
-    menu.Obj_LockArtifact = kit::LockCover(menu.Tab_Artifact, "Obj_LockArtifact").object;
+    menu.Obj_LockAbility = kit::TabLock(menu.Tab_Ability, "Obj_LockAbility", "특성").object;
+    menu.Obj_LockArtifact = kit::TabLock(menu.Tab_Artifact, "Obj_LockArtifact", "아티팩트").object;
     menu.Obj_NotiAbility = kit::Dot(menu.Tab_Ability, "Obj_NotiAbility");
     menu.Obj_NotiArtifact = kit::Dot(menu.Tab_Artifact, "Obj_NotiArtifact");
 
