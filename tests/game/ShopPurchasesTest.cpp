@@ -3,7 +3,9 @@
 #include <gmock/gmock.h>
 
 #include "battle/InGameMgr.h"
+#include "engine/ui/Pointer.h"
 #include "playerdata/AppDataMgr.h"
+#include "playerdata/AppUtil.h"
 #include "services/VL_AppHelper.h"
 #include "support/TestGame.h"
 
@@ -40,6 +42,10 @@ const Product Products[] = {
     {"pd_package_gem2", "OnClickTab_Package", "BtnClick_BuyPackGem2", [] { return Player().Gem.Number(); }, 300'000},
     {"pd_ad_free", "OnClickTab_Package", "BtnClick_BuyNoAds", [] { return int64_t{Player().IsAdFree()}; }, 1},
 };
+
+PlayerData SavedPlayer() {
+    return PlayerData::FromJson(AppUtil::LoadEncryptFile(AppDefines::constTablePath::Data_Player)).value();
+}
 
 const std::vector<std::string>& Pending() {
     return VL_AppHelper::Instance().List_PendingPurchaseComplete;
@@ -141,6 +147,37 @@ TEST_P(Shop, TheAdRemovalKeepsTheBlessingsAndFastPlayOn) {
     game.Relaunch(4 * 3600);
     game.Wait(8);
     EXPECT_TRUE(boosted()) << "they last across a long absence and a restart";
+}
+
+// At every start the store's receipt decides: ad-free without one is withdrawn, and a lost grant is made again.
+TEST_P(Shop, TheStartUpFollowsTheStoreOnTheAdRemoval) {
+    const auto restartWith = [&](int noAds) {
+        Player().NoAds.Number(noAds);
+        AppData().SavePlayerData_NoLog();
+        game.Relaunch(60);
+        game.Wait(5);
+        return Player().NoAds.Number();
+    };
+    EXPECT_EQ(restartWith(5000), 0) << "no receipt";
+    EXPECT_EQ(SavedPlayer().NoAds.Number(), 0) << "the withdrawal is saved";
+
+    // The store takes the payment, and the app is gone before it hears back: the next start grants and confirms it.
+    game.Tap("OnClickMenuTab(4)");
+    game.Tap(Products[9].tab);
+    game.Tap(Products[9].button);
+    ASSERT_TRUE(game.WaitFor("Store_Buy", 3));
+    game.Press("Store_Buy");
+    Pointer::Get().QueueRelease(Pointer::Get().Position());
+    game.RunFrames(1);
+    game.Close();
+    game.Relaunch(60);
+    game.Wait(5);
+    EXPECT_TRUE(Player().IsAdFree());
+    EXPECT_THAT(Pending(), IsEmpty());
+
+    EXPECT_EQ(restartWith(50), 50) << "only a player without any mark is granted again";
+    EXPECT_GT(restartWith(0), 100);
+    EXPECT_THAT(Pending(), IsEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Phones, Shop, testing::Values(DeviceKind::Android, DeviceKind::Ios),

@@ -68,12 +68,14 @@ private:
         RetryBoss();
     }
 
-    // The button to fight the boss again shows only after a lost fight.
+    // The button to fight the boss again shows only after a lost fight. A loss stands until the stage is won: a
+    // dungeon, a popup or the tower may hide the button meanwhile, and must not start the wait over.
     void NoteLostBoss() {
         if (!InGame()) return;
-        if (!IsLive("BtnClick_BossStart")) return lostStageBoss_.reset();
-        if (lostStageBoss_) return;
-        lostStageBoss_ = {AppData().GetNowBattlePower(), game_.SecondsPlayed()};
+        const int stage = Player().Max_Stage.Number();
+        if (lostStageBoss_ && stage > lostStageBoss_->stage) lostStageBoss_.reset();
+        if (lostStageBoss_ || !IsLive("BtnClick_BossStart")) return;
+        lostStageBoss_ = {AppData().GetNowBattlePower(), game_.SecondsPlayed(), stage};
         ++bossLosses_;
     }
 
@@ -379,6 +381,7 @@ private:
     struct Loss {
         int64_t power;
         double seconds;
+        int stage;
     };
     std::optional<Loss> lostStageBoss_;
     LostBoss lostBoss_;
