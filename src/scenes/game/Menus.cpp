@@ -32,6 +32,9 @@ Object& MenuPanel(Object& area, const MenuLook& look) {
 
 void BuildTabs(Object& area, InGameUiMgr& ui) {
     Object& bar = kit::Sheet(area, "MenuTabs", BottomBand(FrameBands::MenuTabs), theme::Night);
+    // On down past the safe area, so that the battle never shows under a gesture bar.
+    constexpr float UnderSafeArea = 400;
+    kit::Sheet(bar, "Footing", BottomBand(UnderSafeArea).At(0, -UnderSafeArea), theme::Night);
     Object& row = kit::EvenRow(bar, "Tabs", Fill(), 0);
     for (int i = 0; i < std::ssize(Menus); ++i) {
         TabButton* tab = kit::MenuTab(row, "Tab", Tall(), Menus[i].sprite, Menus[i].title);
