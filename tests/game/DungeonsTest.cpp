@@ -203,6 +203,18 @@ TEST_F(Dungeons, GivingUpReturnsToTheStageKeepsTheDevilKingsBestAndTheArtifactRu
     }
 }
 
+// The give-up hands back to the stage half a second later; a long absence within that half second restarts the fight
+// first, and the overlay and the veil must not outlive the give-up that would have taken them away.
+TEST_F(Dungeons, AnAbsenceRightAfterGivingUpStillHandsBackToTheStage) {
+    EnterWithKeys(3);
+    game.Tap("BtnClick_StartDunBoss");
+    game.Wait(8);
+    game.Tap("BtnClick_StopDungeon");
+    game.Away(3600);
+    EXPECT_TRUE(game.WaitUntil(BackOnStage, 20));
+    EXPECT_TRUE(game.CanTap("BtnClick_Close")) << "the offline reward takes a tap";
+}
+
 // Levels above the best can be looked at but not entered; the table's last row is as far as the arrows go.
 TEST_F(Dungeons, TheArrowsStayWithinTheTableAndALockedLevelCannotBeEntered) {
     game.EnterAt(2400, [](PlayerData& player) {

@@ -1,5 +1,6 @@
 #include "scenes/kit/Pieces.h"
 
+#include "scenes/kit/Lip.h"
 #include "scenes/kit/Motion.h"
 
 namespace kit {
@@ -16,6 +17,16 @@ Object* HiddenMark(Object& mark) {
 // The parent less a margin that is a share of its size.
 Placement Inset(float share) {
     return {Vec2(share), Vec2(1 - share)};
+}
+
+// Its two looks say different things: what it does, and that it is done.
+TabButton* StateTab(Node parent, std::string name, const Placement& place, std::string_view off, std::string_view on) {
+    TabButton* tab = TwoLooks(parent, std::move(name), place);
+    tab->Obj_OFF->Add<::Image>(LipSprite(Hue::Gold));
+    Text(tab->Obj_OFF, off, AboveLip(), theme::ButtonText.Sized(31).OneLine());
+    tab->Obj_ON->Add<::Image>(LipSprite(Hue::Green));
+    Text(tab->Obj_ON, on, AboveLip(), theme::ButtonText.Sized(31).OneLine());
+    return tab;
 }
 
 }  // namespace
@@ -67,6 +78,23 @@ LockParts MenuTabLock(Node tab, std::string name, std::string_view text) {
     Object& cover = Cover(tab, std::move(name), true);
     Icon(cover, "icons/ui/lock", Bottom(64, 64).At(0, 68));
     return {&cover, Label(cover, "lbl_locked", BottomBand(36, 8).At(0, 20), theme::Small.Sized(29).OneLine(), text)};
+}
+
+PageTabParts PageTabs(Node parent, int pages, float height, const PageTabNames& names,
+                      const std::function<void(int)>& choose, Action useShown) {
+    PageTabParts parts;
+    Object& row = Row(parent, "Pages", TopLeft(420, height), 14, Align::Start);
+    for (int page = 0; page < pages; ++page) {
+        const std::string number = std::to_string(page + 1);
+        TabButton* tab = Tab(row, names.tab + number, Center(124, height), number);
+        OnClick(tab, names.handler + "(" + std::to_string(page) + ")", [choose, page] { choose(page); });
+        parts.tabs.push_back(tab);
+        parts.dots.push_back(Dot(tab, names.dot + number));
+        if (page > 0) parts.locks.push_back(TabLock(tab, names.lock + number, number).object);
+    }
+    parts.inUse = StateTab(parent, names.inUse, TopRight(250, height), "장착", "장착중");
+    OnClick(parts.inUse, names.inUseHandler, std::move(useShown));
+    return parts;
 }
 
 GaugeParts Gauge(Node parent, std::string name, const Placement& place, BarHue hue, std::string labelName) {

@@ -3,7 +3,6 @@
 #include "scenes/menus/TowerPopup.h"
 
 #include "scenes/kit/Kit.h"
-#include "scenes/kit/Lip.h"
 #include "screens/upgrade/Ctr_PopTower.h"
 #include "screens/upgrade/Ctr_TowerOrb.h"
 #include "screens/upgrade/Ctr_TowerRobe.h"
@@ -21,17 +20,6 @@ constexpr float kBelowTabs = 104;
 constexpr int kTopGrade = 7;
 const Color kOrbLight = Color::Hex(0x8fd0ff);
 
-// A tab whose two looks say different things: what it does, and that it is done.
-TabButton* StateTab(kit::Node parent, std::string name, const Placement& place, std::string_view off,
-                    std::string_view on) {
-    TabButton* tab = kit::TwoLooks(parent, std::move(name), place);
-    tab->Obj_OFF->Add<Image>(kit::LipSprite(Hue::Gold));
-    kit::Text(tab->Obj_OFF, off, kit::AboveLip(), theme::ButtonText.Sized(31).OneLine());
-    tab->Obj_ON->Add<Image>(kit::LipSprite(Hue::Green));
-    kit::Text(tab->Obj_ON, on, kit::AboveLip(), theme::ButtonText.Sized(31).OneLine());
-    return tab;
-}
-
 // Pops in and hides itself: the flash of a craft, a level or a result.
 Object* Flash(Object& object, float seconds) {
     return kit::Hidden(kit::HideAfter(kit::PopIn(object, 0.5f, 0.25f), seconds, kit::Clock::Real));
@@ -44,21 +32,24 @@ Object& Floor(Object& body, std::string name) {
 // The orb floor
 
 void BuildOrbSlotTabs(Object& floor, Ctr_TowerOrb& orb) {
-    Object& tabs = kit::Row(floor, "Slots", TopLeft(420, 84), 14, Align::Start);
-    TabButton** slots[] = {&orb.Tab_Orb1, &orb.Tab_Orb2, &orb.Tab_Orb3};
-    Object** dots[] = {&orb.Obj_NotiTab1, &orb.Obj_NotiTab2, &orb.Obj_NotiTab3};
-    for (int slot = 0; slot < tower::OrbSlots; ++slot) {
-        const std::string number = std::to_string(slot + 1);
-        TabButton* tab = kit::Tab(tabs, "Tab_Orb" + number, Center(124, 84), number);
-        kit::OnClick(tab, "TabClick_OrbSlot(" + std::to_string(slot) + ")",
-                     [&orb, slot] { orb.TabClick_OrbSlot(slot); });
-        *slots[slot] = tab;
-        *dots[slot] = kit::Dot(tab, "Obj_NotiTab" + number);
-    }
-    orb.Obj_LockSlot2 = kit::TabLock(orb.Tab_Orb2, "Obj_LockSlot2", "2").object;
-    orb.Obj_LockSlot3 = kit::TabLock(orb.Tab_Orb3, "Obj_LockSlot3", "3").object;
-    orb.Tab_OrbEquip = StateTab(floor, "Tab_OrbEquip", TopRight(250, 84), "장착", "장착중");
-    kit::OnClick(orb.Tab_OrbEquip, "TabClick_EquipOrbSlot", [&orb] { orb.TabClick_EquipOrbSlot(); });
+    const kit::PageTabParts slots = kit::PageTabs(
+        floor, tower::OrbSlots, 84,
+        {.tab = "Tab_Orb",
+         .dot = "Obj_NotiTab",
+         .lock = "Obj_LockSlot",
+         .handler = "TabClick_OrbSlot",
+         .inUse = "Tab_OrbEquip",
+         .inUseHandler = "TabClick_EquipOrbSlot"},
+        [&orb](int slot) { orb.TabClick_OrbSlot(slot); }, [&orb] { orb.TabClick_EquipOrbSlot(); });
+    orb.Tab_Orb1 = slots.tabs[0];
+    orb.Tab_Orb2 = slots.tabs[1];
+    orb.Tab_Orb3 = slots.tabs[2];
+    orb.Obj_NotiTab1 = slots.dots[0];
+    orb.Obj_NotiTab2 = slots.dots[1];
+    orb.Obj_NotiTab3 = slots.dots[2];
+    orb.Obj_LockSlot2 = slots.locks[0];
+    orb.Obj_LockSlot3 = slots.locks[1];
+    orb.Tab_OrbEquip = slots.inUse;
 }
 
 // One mark a grade, 0 for the empty slot: the orb of that grade in its light.

@@ -119,9 +119,9 @@ Detail<Popup> BuildDetail(Object& popups, std::string_view title, const std::str
             detail.BtnClick_LvUp();
         });
     detail.Obj_NotiUp = kit::Dot(levelUp, "Obj_NotiUp");
-    kit::Button(buttons, "Btn_Equip", Tall(), Hue::Violet, "장착하기").OnClick("BtnClick_Equip", [&detail] {
-        detail.BtnClick_Equip();
-    });
+    detail.btn_Equip = kit::Button(buttons, "Btn_Equip", Tall(), Hue::Violet, "장착하기")
+                           .OnClick("BtnClick_Equip", [&detail] { detail.BtnClick_Equip(); })
+                           .button;
     return parts;
 }
 
