@@ -35,22 +35,24 @@ Template EnemyBar(const Object& room) {
     };
 }
 
-// The behaviour writes into the first label and tints the enemies' numbers itself.
-// Only the number's own text keeps inside the room, so that a short one may stand close to the edge.
+// The behaviour writes into the first label and tints the enemies' numbers itself. The number's own text keeps inside
+// the room, so that a short one may stand close to the edge, and so does the way that it rises.
 Template DamageNumber(std::string name, TextStyle style, float rise, const Object& room) {
     return [name = std::move(name), style, rise, &room](Object& parent) -> Object& {
         Object& number = kit::Group(parent, name, Center(360, 96));
         ::Label& label = *kit::Label(number, "lbl_damage", Fill(), style);
-        kit::KeepWithin(number, room, [&label] { return label.TextSize(); });
+        kit::KeepWithin(number, room, [&label, rise] { return label.TextSize() + Vec2(0, 2 * rise); });
         return kit::FloatAway(number, rise, 0.8f);
     };
 }
 
 Template Evasion(const Object& room) {
     return [&room](Object& parent) -> Object& {
-        Object& text = kit::KeepWithin(kit::Group(parent, "ActTextAvoid", Center(300, 70)), room);
+        constexpr float Width = 300, Height = 70, Rise = 70;
+        Object& text = kit::Group(parent, "ActTextAvoid", Center(Width, Height));
+        kit::KeepWithin(text, room, [] { return Vec2(Width, Height + 2 * Rise); });
         kit::Text(text, "MISS", Fill(), theme::Title.Sized(46).Colored(theme::Mana));
-        return kit::FloatAway(text, 70, 0.7f);
+        return kit::FloatAway(text, Rise, 0.7f);
     };
 }
 

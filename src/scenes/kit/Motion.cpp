@@ -47,7 +47,7 @@ public:
     Confine(const Object& room, std::function<Vec2()> extent) : room_(room), extent_(std::move(extent)) {}
 
     void Apply(Painter& painter, const Rect& rect) override {
-        const Vec2 size = extent_ ? glm::min(extent_(), rect.Size()) : rect.Size();
+        const Vec2 size = extent_ ? extent_() : rect.Size();
         const Rect bounds = painter.state.transform.BoundsOf(Rect::Around(rect.Center(), size));
         const Rect room = room_.GlobalRect();
         const Vec2 shift{Inward(bounds.x, bounds.width, room.x, room.width),

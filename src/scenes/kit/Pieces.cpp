@@ -66,11 +66,14 @@ LockParts LockCover(Node parent, std::string name, std::string labelName, std::s
     return {&cover, label};
 }
 
-// Dim, as the name of a tab that is not chosen.
+// The name is dim, as that of a tab not chosen, and shrinks to the room that the padlock leaves: a tab in a row has
+// no size yet when it is built.
 LockParts TabLock(Node tab, std::string name, std::string_view text) {
-    const LockParts lock = LockCover(tab, std::move(name), "lbl_locked", text);
-    lock.label->SetStyle(theme::Small.Sized(30));
-    return lock;
+    constexpr float Padlock = 44, Margin = 10;
+    Object& cover = Cover(tab, std::move(name), true);
+    Icon(cover, "icons/ui/lock", Left(Padlock, Padlock).At(Margin, 0));
+    const Placement room = Fill(Padlock + 1.5f * Margin, 4, Margin, 4);
+    return {&cover, Label(cover, "lbl_locked", room, theme::Small.Sized(30).OneLine(), text)};
 }
 
 // The padlock takes the picture's place, over the caption.
