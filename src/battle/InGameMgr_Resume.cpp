@@ -65,6 +65,9 @@ void InGameMgr::ResumeAllGameStop() {
     GameUiMgr->OnClickMenuTab(InGameUiMgr::StatusTab);
     GameUiMgr->MenuUpgradeCtr->OnClickTab_Status();
     GameUiMgr->SetPauseResumeRewardHidePopup();
+    // The stopped game's own steps (a dungeon's entry or give-up, a boss's first clear, a replay's turn) would have
+    // lifted the veil that they put up; they never will now.
+    GameUiMgr->ShowLoading(false);
     AbandonFight();
     StartTask("RT_ResumeAllGameRestart", RT_ResumeAllGameRestart());
 }
