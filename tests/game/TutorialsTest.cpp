@@ -4,10 +4,13 @@
 
 #include "battle/Boosts.h"
 #include "battle/InGameUiMgr.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Inspect.h"
 #include "playerdata/AppDataMgr.h"
 #include "playtest/Bot.h"
 #include "screens/progression/Ctr_Tuto.h"
+#include "screens/shop/Ctr_GachaResult.h"
+#include "screens/shop/Ctr_ShopMenu.h"
 #include "support/TestGame.h"
 
 namespace {
@@ -194,6 +197,46 @@ TEST(Tutorials, TheSoulOneWaitsForTheFirstWhoseEndOpensTheSoulsTab) {
         EXPECT_EQ(Frame().TutoCtr->NowIdx, tutorial);
         EXPECT_TRUE(FollowToTheEnd(game)) << tutorial;
     }
+}
+
+bool Overlap(const Rect& a, const Rect& b) {
+    return !a.Intersection(b).IsEmpty();
+}
+
+// A message far from the framed control lay over what the player was asked to look at: the drawn skills, which the
+// dim also darkened.
+TEST(Tutorials, SayWhatToPressBesideItAndLeaveWhatASummonDrewInPlainSight) {
+    TestGame game;
+    game.EnterAt(50);
+    Player().List_Slot_Skill.at(1).clear();
+    std::erase(Player().List_TutoComplete, 3);
+    Ctr_Tuto& tuto = *Frame().TutoCtr;
+    const Object& bubble = *tuto.Owner().FindDescendant("Bubble");
+    const Object& frame = *tuto.Owner().FindDescendant("Frame");
+    const Object& results = Frame().MenuShopCtr->GachaSkillCtr->Owner();
+    tuto.SetTuto(3);
+    bool sawResults = false;
+    for (int beat = 0; beat < 12; ++beat) {
+        game.Wait(1.5);  // the reveal and the dim's fade
+        if (!TutorialShown()) break;
+        const std::vector<std::string> framed = FramedControls(game);
+        ASSERT_EQ(framed.size(), 1u) << beat;
+        const Rect message = bubble.GlobalRect();
+        EXPECT_FALSE(Overlap(message, frame.GlobalRect())) << framed.front();
+        EXPECT_LT(std::abs(message.Center().y - frame.GlobalRect().Center().y), 400) << framed.front();
+        if (results.IsActive()) {
+            sawResults = true;
+            EXPECT_LT(tuto.img_black->alpha, 0.1f);
+            results.ForEachBelow<Ctr_GachaItemSkill>([&](const Ctr_GachaItemSkill& cell) {
+                if (!cell.IsLive() || cell.setID.empty()) return;  // an empty cell of the larger grid
+                EXPECT_FALSE(Overlap(message, cell.Owner().GlobalRect())) << cell.setID;
+            });
+        }
+        game.Tap(framed.front());
+    }
+    EXPECT_TRUE(sawResults);
+    EXPECT_FALSE(TutorialShown());
+    EXPECT_FALSE(Player().List_Slot_Skill.at(1).empty());
 }
 
 TEST(Tutorials, LeftInTheMiddleGiveTheGameBackAndComeAgainLater) {

@@ -20,7 +20,8 @@ Ctr_Quest& BuildQuestBar(Object& panQuest) {
     quest.lbl_Reward = kit::IconAmount(panQuest, "lbl_Reward", Right(120, 44).At(-12, 0), "icons/currency/gem",
                                        theme::Small.Colored(theme::Gem))
                            .label;
-    quest.Obj_Finger = kit::Finger(panQuest, "Obj_Finger", Center(0, 0).At(20, -24));
+    // From above: below the bar, the skill bar would cover the hand.
+    quest.Obj_Finger = kit::Finger(panQuest, "Obj_Finger", Top(0, 0).At(-120, -10), 180);
     kit::OnClick(panQuest, "BtnClick_GetReward", [&quest] { quest.BtnClick_GetReward(); });
     return quest;
 }

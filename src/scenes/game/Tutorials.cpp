@@ -31,6 +31,9 @@ using Finder = std::function<Object*()>;
 constexpr float BeyondScreen = 3000;
 constexpr float GoneSeconds = 0.3f;
 constexpr float LowestFingerFromBelow = 0.12f;  // of the screen's height
+constexpr float FingerReach = 120;              // how far the hand reaches out of the frame, bobbing included
+constexpr float BubbleGap = 16;
+constexpr float NextButtonReach = 110;
 constexpr Color DimColor = Color::Hex(0x0b0618);
 
 // Keeps the four blocks of the dim around the frame, and the message on the other half of the screen.
@@ -41,7 +44,7 @@ public:
         OnFrame();
     }
 
-    Object *frame = nullptr, *finger = nullptr, *bubble = nullptr;
+    Object *frame = nullptr, *finger = nullptr, *bubble = nullptr, *next = nullptr;
     std::vector<Object*> blocks;  // above, below, left, right
 
 private:
@@ -57,15 +60,16 @@ private:
         if (!target) {
             Lay(0, low, high);
             for (int i = 1; i < 4; ++i) Lay(i, low, low);
-            return PlaceBubble(screen, screen.Center().y);
+            return bubble->SetPosition(screen.Center());
         }
         const Rect hole = frame->GlobalRect();
         Lay(0, {low.x, hole.Max().y}, high);
         Lay(1, low, {high.x, hole.y});
         Lay(2, {low.x, hole.y}, {hole.x, hole.Max().y});
         Lay(3, {hole.Max().x, hole.y}, {high.x, hole.Max().y});
-        PlaceBubble(screen, hole.Center().y);
-        PointFinger(hole.y < screen.y + screen.height * LowestFingerFromBelow);
+        const bool fromAbove = hole.y < screen.y + screen.height * LowestFingerFromBelow;
+        PointFinger(fromAbove);
+        PlaceBubble(screen, hole, fromAbove);
     }
 
     // From below, unless the frame sits so low that the hand would leave the screen.
@@ -88,11 +92,16 @@ private:
         piece.SetPosition(min);
     }
 
-    // Away from the frame: above it when it is low, below it when it is high.
-    void PlaceBubble(const Rect& screen, float frameY) {
-        const bool frameIsLow = frameY < screen.Center().y;
-        const float y = screen.y + screen.height * (frameIsLow ? 0.68f : 0.3f);
-        bubble->SetPosition(Vec2(screen.Center().x, y));
+    // Right beside the frame, clear of the hand, on the side towards the middle of the screen: far from it, the
+    // message would lie over what the player is asked to look at, such as a popup's contents or what a summon drew.
+    void PlaceBubble(const Rect& screen, const Rect& hole, bool fingerAbove) {
+        const float half = bubble->place.size.y / 2;
+        const bool frameIsLow = hole.Center().y < screen.Center().y;
+        const float nextButton = next->IsActive() ? NextButtonReach : 0;  // it hangs below the message
+        const float y = frameIsLow ? hole.Max().y + (fingerAbove ? FingerReach : 0) + nextButton + BubbleGap + half
+                                   : hole.y - (fingerAbove ? 0 : FingerReach) - BubbleGap - half;
+        const float top = screen.Max().y - half, bottom = screen.y + half + nextButton;
+        bubble->SetPosition(Vec2(screen.Center().x, std::clamp(y, bottom, top)));
     }
 
     Finder finder_;
@@ -164,6 +173,15 @@ public:
         return Await(std::move(method));
     }
 
+    // The same with the dim lifted for the beat, when what the player is to look at lies under it, such as what a
+    // summon drew: the blocks of the dim, clear now, still take every press but on the framed control.
+    Script& PressInPlainSight(Finder target, std::string_view message, std::function<bool()> isDone) {
+        Dim(false);
+        Press(std::move(target), message, std::move(isDone));
+        Dim(true);
+        return *this;
+    }
+
     // Shows one of the overlay's own buttons for the beat, placed over `over` when that is given.
     Script& PressOwn(Object* button, std::string_view message, std::function<bool()> isDone, Object* over = nullptr) {
         Show(button);
@@ -200,6 +218,12 @@ public:
     }
 
 private:
+    void Dim(bool on) {
+        Ctr_TutoElement& step = Step(Kind::active);
+        step.Delay_EndElement = 0;
+        step.Event_start = [&tuto = tuto_, on] { on ? tuto.ShowBlackBG() : tuto.HideBlackBG(); };
+    }
+
     void Show(Object* object) {
         Ctr_TutoElement& show = Step(Kind::active);
         show.objs_active = {object};
@@ -254,7 +278,7 @@ Look BuildLook(Ctr_Tuto& tuto, InGameUiMgr& ui) {
     look.lbl_msg = kit::Label(bubble, "lbl_msg", Fill(36, 28), theme::Heading);
     const auto next = kit::Button(bubble, "Btn_Next", Bottom(260, 92).At(0, -110), kit::Hue::Green, "확인");
     next.OnClick("BtnClick_TutoNext", [button = next.object] { button->SetActive(false); });
-    look.btnNext = kit::Hidden(next);
+    look.btnNext = spotlight.next = kit::Hidden(next);
     spotlight.bubble = &bubble;
     look.spotlight = &spotlight;
 
@@ -262,7 +286,8 @@ Look BuildLook(Ctr_Tuto& tuto, InGameUiMgr& ui) {
         kit::Hidden(kit::Button(*look.root, "Btn_Gift", Center(420, 120).At(0, -120), kit::Hue::Gold, "무료로 소환하기")
                         .OnClick("TutoGachaSkill", [&ui] { ui.MenuShopCtr->TutoGachaSkill(); })
                         .object);
-    look.btnFast = kit::Hidden(kit::BlankButton(*look.root, "Btn_Fast", Center(100, 100), kit::Hue::Blue)
+    // Laid over the locked fast-play button, and looking as that will once it opens.
+    look.btnFast = kit::Hidden(kit::SideButton(*look.root, "Btn_Fast", Center(100, 100), "icons/menu/fast", "x1.5")
                                    .OnClick("BtnClick_TutoFastBattle",
                                             [&ui] {
                                                 ui.BtnClick_TutoFastBattle();
@@ -317,7 +342,7 @@ Script& Equip(Script& script, Ctr_CopiesMenu& menu, int slot, std::function<bool
 void ScriptSoul(Ctr_Tuto& tuto, const Look& look, InGameUiMgr& ui) {
     Object& menu = *ui.Obj_PanMenus.at(InGameUiMgr::SoulTab);
     Script script(tuto, look, Tutorial::Soul);
-    script.Press(ControlNamed("OnClickMenuTab(2)"), "정수를 얻었습니다! 정수 메뉴를 열어 보세요.",
+    script.Press(ControlNamed("OnClickMenuTab(2)"), "정수를 얻었습니다! 몬스터 메뉴를 열어 보세요.",
                  [&menu] { return menu.IsActive() || SoulEquipped(); });
     Equip(script, *ui.MenuMobCtr, 0, SoulEquipped).End();
 }
@@ -329,8 +354,8 @@ void ScriptSkill(Ctr_Tuto& tuto, const Look& look, InGameUiMgr& ui) {
     script.Allow(*results)
         .PressOwn(look.btnGift, "두 번째 스킬 슬롯이 열렸습니다!\n스킬 무료 소환을 선물로 드립니다.",
                   [results] { return results->IsActive(); })
-        .Press(ControlNamed("BtnClick_Close", results), "소환한 스킬을 확인하세요.",
-               [results] { return !results->IsActive(); })
+        .PressInPlainSight(ControlNamed("BtnClick_Close", results), "소환한 스킬을 확인하세요.",
+                           [results] { return !results->IsActive(); })
         .Press(ControlNamed("OnClickMenuTab(1)"), "스킬 메뉴를 열어 보세요.",
                [&menu] { return menu.IsActive() || SecondSkillSlotFilled(); });
     Equip(script, *ui.MenuSkillCtr, 1, SecondSkillSlotFilled).End();
