@@ -41,7 +41,10 @@ Template DamageNumber(std::string name, TextStyle style, float rise, const Objec
     return [name = std::move(name), style, rise, &room](Object& parent) -> Object& {
         Object& number = kit::Group(parent, name, Center(360, 96));
         ::Label& label = *kit::Label(number, "lbl_damage", Fill(), style);
-        kit::KeepWithin(number, room, [&label, rise] { return label.TextSize() + Vec2(0, 2 * rise); });
+        const auto extent = [&label, rise] { return label.TextSize() + Vec2(0, 2 * rise); };
+        kit::KeepWithin(number, room, extent);
+        kit::Unstack(
+            number, room, [extent] { return extent().y; }, {style.size * 2.5f, style.size}, rise);
         return kit::FloatAway(number, rise, 0.8f);
     };
 }

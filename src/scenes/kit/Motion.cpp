@@ -1,5 +1,7 @@
 #include "scenes/kit/Motion.h"
 
+#include <optional>
+
 #include "engine/draw/Painter.h"
 #include "engine/tween/Ease.h"
 #include "engine/ui/CanvasEffect.h"
@@ -64,6 +66,51 @@ private:
 
     const Object& room_;
     std::function<Vec2()> extent_;
+};
+
+class Unstacker final : public Component {
+public:
+    Unstacker(const Object& room, std::function<float()> height, Vec2 reach, float rise)
+        : room_(room), height_(std::move(height)), reach_(reach), rise_(rise) {}
+
+private:
+    static constexpr int MostLines = 3;
+
+    // A line below each sibling still showing that it would cross, until it crosses none.
+    void OnEnabled() override {
+        const Vec2 given = InRoom(Vec2(Owner().Position()));
+        Vec2 at = given;
+        for (int lines = 0; lines <= MostLines; ++lines) {
+            const std::optional<float> crossed = Crossed(at);
+            if (!crossed) return Owner().SetPosition(at);
+            at = InRoom({at.x, *crossed - reach_.y});
+        }
+        Owner().SetPosition(given);
+    }
+
+    // Where the room lets it be drawn: this and its siblings are compared there.
+    Vec2 InRoom(Vec2 at) const {
+        const Rect room = room_.GlobalRect();
+        const float half = std::min(height_(), room.height) / 2;
+        return {at.x, std::clamp(at.y, room.y + half, room.Max().y - half)};
+    }
+
+    // Every number rises as far, and those shown earlier are ahead on the way: this one stays clear of another as long
+    // as it starts a line below it, or a line above the top of its rise.
+    std::optional<float> Crossed(Vec2 at) const {
+        for (const Object* sibling : Owner().Parent()->Children()) {
+            if (sibling == &Owner() || !sibling->IsActive() || !sibling->Find<Unstacker>()) continue;
+            const Vec2 other(sibling->Position());
+            const bool below = at.y <= other.y - reach_.y, above = at.y >= other.y + rise_ + reach_.y;
+            if (std::abs(at.x - other.x) < reach_.x && !below && !above) return other.y;
+        }
+        return std::nullopt;
+    }
+
+    const Object& room_;
+    std::function<float()> height_;
+    Vec2 reach_;
+    float rise_;
 };
 
 // From 0 to 1 and back.
@@ -131,6 +178,10 @@ Object& FloatAway(Node node, float rise, float seconds, Clock clock) {
 
 Object& KeepWithin(Node node, const Object& room, std::function<Vec2()> extent) {
     return node->Add<Confine>(room, std::move(extent)).Owner();
+}
+
+Object& Unstack(Node node, const Object& room, std::function<float()> height, Vec2 reach, float rise) {
+    return node->Add<Unstacker>(room, std::move(height), reach, rise).Owner();
 }
 
 }  // namespace kit

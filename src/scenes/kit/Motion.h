@@ -41,4 +41,9 @@ Object& FloatAway(Node node, float rise = 90, float seconds = 0.8f, Clock clock 
 // way that it will rise. Add it before any motion, so that the motion plays from the kept place.
 Object& KeepWithin(Node node, const Object& room, std::function<Vec2()> extent = {});
 
+// For a pooled pop-up that rises by `rise`, such as a damage number: shown within `reach` (its width and a line) of a
+// sibling that is still showing, it starts a line or more below, inside `room` (which must hold its `height`, text
+// and rise), so that the numbers of hits landing together stack up instead of printing over each other.
+Object& Unstack(Node node, const Object& room, std::function<float()> height, Vec2 reach, float rise);
+
 }  // namespace kit
