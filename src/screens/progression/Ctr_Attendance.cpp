@@ -3,6 +3,7 @@
 #include "battle/InGameUiMgr.h"
 #include "engine/ui/Label.h"
 #include "playerdata/AppDataMgr.h"
+#include "playerdata/DailyStamp.h"
 #include "screens/progression/Ctr_Tuto.h"
 #include "screens/shop/Ctr_ShopMenu.h"
 #include "services/VL_AppHelper.h"
@@ -15,7 +16,7 @@ namespace {
 constexpr float CloseAfterClaimSeconds = 1;
 
 bool IsNewDay() {
-    return UtcNow().CalendarDaysSince(DateTime::ParseOrLongAgo(Player().LastAttendance)) > 0;
+    return IsNewUtcDay(Player().LastAttendance);
 }
 
 int DayCount() {

@@ -10,6 +10,7 @@
 #include "engine/ui/ScrollView.h"
 #include "playerdata/AppDataMgr.h"
 #include "playerdata/AppDefines.h"
+#include "playerdata/DailyStamp.h"
 #include "screens/progression/Ctr_ItemMissionDay.h"
 #include "screens/progression/Ctr_ItemMissionPass.h"
 #include "shell/localization/Localize.h"
@@ -186,7 +187,7 @@ void Ctr_Mission::CheckMissionProgress() {
     Obj_LockMissionBtn->SetActive(false);
 
     bool dayNotice = false;
-    if (UtcNow().CalendarDaysSince(DateTime::ParseOrLongAgo(player.NowDayMissionSetDate)) > 0) {
+    if (IsNewUtcDay(player.NowDayMissionSetDate)) {
         ResetDay();
     } else {
         dayNotice = HasDayNotice();
