@@ -61,6 +61,15 @@ LockParts LockCover(Node parent, std::string name, std::string labelName, std::s
     return {&cover, label};
 }
 
+Object* TabLock(Node tab, std::string name) {
+    constexpr float kPadlock = 38;
+    Object& cover = Block(Picture(tab, std::move(name), Fill(), "ui/cover"));
+    cover.Add<OutsideLayout>();
+    // Above the word: a tab's text lies about its middle, and the padlock rises over the top edge.
+    Icon(cover, "icons/ui/lock", TopRight(kPadlock, kPadlock).At(-6, kPadlock / 2 - 4));
+    return &cover;
+}
+
 PageTabParts PageTabs(Node parent, int pages, float height, const PageTabNames& names,
                       const std::function<void(int)>& choose, Action useShown) {
     PageTabParts parts;
@@ -71,7 +80,7 @@ PageTabParts PageTabs(Node parent, int pages, float height, const PageTabNames& 
         OnClick(tab, names.handler + "(" + std::to_string(page) + ")", [choose, page] { choose(page); });
         parts.tabs.push_back(tab);
         parts.dots.push_back(Dot(tab, names.dot + number));
-        if (page > 0) parts.locks.push_back(LockCover(tab, names.lock + number).object);
+        if (page > 0) parts.locks.push_back(TabLock(tab, names.lock + number));
     }
     parts.inUse = StateTab(parent, names.inUse, TopRight(250, height), "장착", "장착중");
     OnClick(parts.inUse, names.inUseHandler, std::move(useShown));

@@ -101,7 +101,8 @@ Detail<Popup> BuildDetail(Object& popups, std::string_view title, const std::str
     detail.TR_IconRoot = cell.icon;
     detail.Obj_LevelUp = LevelUpEffect(cell);
     detail.Obj_Locked = kit::LockCover(cell, "Obj_Locked").object;
-    parts.names = &kit::Column(*parts.head, "Names", Fill(256, 6, 0, 6), 8);
+    // Level with the middle of the picture, however many lines a kind adds.
+    parts.names = &kit::Column(*parts.head, "Names", Fill(256, 6, 0, 6), 8, Align::Center);
     detail.lbl_lv = kit::Label(*parts.names, "lbl_lv", Wide(64), theme::Heading.Left());
     detail.lbl_lvGradeup = kit::Label(*parts.names, "lbl_lvGradeup", Wide(44), theme::Level.Left());
 
@@ -221,7 +222,7 @@ Ctr_SkillMenu& BuildSkillMenu(Object& panel, Object& popups, Object& menuTab) {
     kit::OnClick(menu.Tab_Group1, "TabClick_Group(0)", [&menu] { menu.TabClick_Group(0); });
     menu.Tab_Group2 = kit::Tab(tabs, "Tab_Group2", Tall(), "그룹 2");
     kit::OnClick(menu.Tab_Group2, "TabClick_Group(1)", [&menu] { menu.TabClick_Group(1); });
-    menu.Obj_LockGroup2 = kit::LockCover(menu.Tab_Group2, "Obj_LockGroup2").object;
+    menu.Obj_LockGroup2 = kit::TabLock(menu.Tab_Group2, "Obj_LockGroup2");
 
     auto& detail = BuildSkillDetail(popups, menu);
     menu.PopSelectCtr = &detail;
