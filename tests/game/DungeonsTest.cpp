@@ -97,10 +97,19 @@ protected:
         }
     }
 
+    // They outlast any clock, and harm no one: a boss that stands within reach as it comes still runs out of time.
+    static void MakeEnemiesEndure() {
+        constexpr int64_t enduring = std::numeric_limits<int64_t>::max() / 4;
+        for (ChrController* enemy : Battle().chr_emList) {
+            if (enemy->HP() < enduring / 2) enemy->SetMobAbility(enduring, 0, 1, enemy->isBoss);
+        }
+    }
+
     // Plays until the stage runs again.
     void PlayOut(Outcome outcome) {
         const bool back = game.WaitUntil(
             [outcome] {
+                if (outcome == Outcome::TimedOut && InDungeon()) MakeEnemiesEndure();
                 if (outcome == Outcome::Died && InDungeon()) MakeEnemiesDeadly();
                 return BackOnStage();
             },

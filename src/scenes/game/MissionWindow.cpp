@@ -145,9 +145,9 @@ Ctr_Mission& BuildMissionWindow(Object& popups) {
         const float claimAllRoom = &look.panel == &mission.Obj_PanDay ? 128 : 0;  // under the daily list
         look.list = kit::ScrollList(*look.panel, std::string("scrollView_") + look.name, Fill(0, 0, 0, claimAllRoom));
     }
-    mission.Obj_LockBattle = kit::TabLock(mission.Tab_Battle, "Obj_LockBattle");
-    mission.Obj_LockStage2 = kit::TabLock(mission.Tab_Stage2, "Obj_LockStage2");
-    mission.Obj_LockBattle2 = kit::TabLock(mission.Tab_Battle2, "Obj_LockBattle2");
+    mission.Obj_LockBattle = kit::TabLock(mission.Tab_Battle, "Obj_LockBattle", "처치").object;
+    mission.Obj_LockStage2 = kit::TabLock(mission.Tab_Stage2, "Obj_LockStage2", "스테이지 II").object;
+    mission.Obj_LockBattle2 = kit::TabLock(mission.Tab_Battle2, "Obj_LockBattle2", "처치 II").object;
     mission.Tab_Day->SetOn(true);
     mission.Obj_PanDay->SetActive(true);
 

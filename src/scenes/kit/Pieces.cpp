@@ -47,9 +47,14 @@ Object* Highlight(Node parent, std::string name, Color color) {
     return HiddenMark(Blink(Picture(parent, std::move(name), Fill(-5), "ui/outline", color), 0.6f));
 }
 
-LockParts LockCover(Node parent, std::string name, std::string labelName, std::string_view text) {
-    Object& cover = Block(Picture(parent, std::move(name), Fill(), labelName.empty() ? "ui/cover" : "ui/cover_thick"));
+Object& Cover(Node parent, std::string name, bool thick) {
+    Object& cover = Block(Picture(parent, std::move(name), Fill(), thick ? "ui/cover_thick" : "ui/cover"));
     cover.Add<OutsideLayout>();
+    return cover;
+}
+
+LockParts LockCover(Node parent, std::string name, std::string labelName, std::string_view text) {
+    Object& cover = Cover(parent, std::move(name), !labelName.empty());
     const Vec2 size = cover.Size();
     const float padlock = std::clamp(size.y * 0.55f, 44.f, 72.f);
     Object& row = Row(cover, "Row", Fill(8, 4), 12);
@@ -61,13 +66,21 @@ LockParts LockCover(Node parent, std::string name, std::string labelName, std::s
     return {&cover, label};
 }
 
-Object* TabLock(Node tab, std::string name) {
-    constexpr float kPadlock = 38;
-    Object& cover = Block(Picture(tab, std::move(name), Fill(), "ui/cover"));
-    cover.Add<OutsideLayout>();
-    // Above the word: a tab's text lies about its middle, and the padlock rises over the top edge.
-    Icon(cover, "icons/ui/lock", TopRight(kPadlock, kPadlock).At(-6, kPadlock / 2 - 4));
-    return &cover;
+// The name is dim, as that of a tab not chosen, and shrinks to the room that the padlock leaves: a tab in a row has
+// no size yet when it is built.
+LockParts TabLock(Node tab, std::string name, std::string_view text) {
+    constexpr float Padlock = 44, Margin = 10;
+    Object& cover = Cover(tab, std::move(name), true);
+    Icon(cover, "icons/ui/lock", Left(Padlock, Padlock).At(Margin, 0));
+    const Placement room = Fill(Padlock + 1.5f * Margin, 4, Margin, 4);
+    return {&cover, Label(cover, "lbl_locked", room, theme::Small.Sized(30).OneLine(), text)};
+}
+
+// The padlock takes the picture's place, over the caption.
+LockParts MenuTabLock(Node tab, std::string name, std::string_view text) {
+    Object& cover = Cover(tab, std::move(name), true);
+    Icon(cover, "icons/ui/lock", Bottom(64, 64).At(0, 68));
+    return {&cover, Label(cover, "lbl_locked", BottomBand(36, 8).At(0, 20), theme::Small.Sized(29).OneLine(), text)};
 }
 
 PageTabParts PageTabs(Node parent, int pages, float height, const PageTabNames& names,
@@ -80,7 +93,7 @@ PageTabParts PageTabs(Node parent, int pages, float height, const PageTabNames& 
         OnClick(tab, names.handler + "(" + std::to_string(page) + ")", [choose, page] { choose(page); });
         parts.tabs.push_back(tab);
         parts.dots.push_back(Dot(tab, names.dot + number));
-        if (page > 0) parts.locks.push_back(TabLock(tab, names.lock + number));
+        if (page > 0) parts.locks.push_back(TabLock(tab, names.lock + number, number).object);
     }
     parts.inUse = StateTab(parent, names.inUse, TopRight(250, height), "장착", "장착중");
     OnClick(parts.inUse, names.inUseHandler, std::move(useShown));

@@ -19,9 +19,11 @@ struct LockParts {
 // A dark cover with a padlock over the whole parent, shown. Inside a button it lets the button answer, with its toast;
 // it blocks the buttons that it merely lies over. With a `labelName` it has a text beside the padlock.
 LockParts LockCover(Node parent, std::string name, std::string labelName = {}, std::string_view text = {});
-// The same for a tab or button with a word on it: the padlock sits on its top right corner, clear of the word, which
-// stays readable under the cover.
-Object* TabLock(Node tab, std::string name);
+// The lock of a tab that has a name: over a cover that hides the tab's own face, the padlock stands beside that name,
+// so that a locked tab still reads plainly.
+LockParts TabLock(Node tab, std::string name, std::string_view text);
+// The same for a tab of the bottom menu, whose caption stays under the padlock.
+LockParts MenuTabLock(Node tab, std::string name, std::string_view text);
 
 // Tab n is named `tab` + n, its dot `dot` + n, its lock `lock` + n and its control `handler` + "(" + (n - 1) + ")".
 struct PageTabNames {

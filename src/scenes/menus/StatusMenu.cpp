@@ -119,8 +119,8 @@ void BuildTabs(Object& panel, Ctr_StatusMenu& menu) {
         MenuTab(tabs, "Tab_Ability", "특성", "OnClickTab_Ability", [&menu] { menu.OnClickTab_Ability(); });
     menu.Tab_Artifact =
         MenuTab(tabs, "Tab_Artifact", "아티팩트", "OnClickTab_Artifact", [&menu] { menu.OnClickTab_Artifact(); });
-    menu.Obj_LockAbility = kit::TabLock(menu.Tab_Ability, "Obj_LockAbility");
-    menu.Obj_LockArtifact = kit::TabLock(menu.Tab_Artifact, "Obj_LockArtifact");
+    menu.Obj_LockAbility = kit::TabLock(menu.Tab_Ability, "Obj_LockAbility", "특성").object;
+    menu.Obj_LockArtifact = kit::TabLock(menu.Tab_Artifact, "Obj_LockArtifact", "아티팩트").object;
     menu.Obj_NotiAbility = kit::Dot(menu.Tab_Ability, "Obj_NotiAbility");
     menu.Obj_NotiArtifact = kit::Dot(menu.Tab_Artifact, "Obj_NotiArtifact");
 

@@ -230,10 +230,13 @@ void BuildRobeStage(Object& card, Ctr_TowerRobe& robe) {
         .OnClick("BtnClick_RateInfo", [&robe] { robe.BtnClick_RateInfo(); });
 }
 
-void BuildRobeResults(Object& floor, Ctr_TowerRobe& robe) {
-    Object& enchanting = kit::Group(floor, "Obj_Enchanting", Top(600, 600).At(0, -40));
-    kit::Spin(kit::Icon(enchanting, "pictures/magic_circle", Center(520, 520)), 90);
-    kit::Text(enchanting, "단련 중...", Bottom(560, 80), theme::Title);
+// While it enchants, the loading veil covers the window and turns its spinner in the middle of the screen: the circle
+// turns about that spinner, over a card that hides the robe's name and effects.
+void BuildRobeResults(Object& floor, Object& card, Ctr_TowerRobe& robe) {
+    constexpr float CardAboveScreenMiddle = 77;
+    Object& enchanting = kit::Card(card, "Obj_Enchanting", Fill());
+    kit::Spin(kit::Icon(enchanting, "pictures/magic_circle", Center(520, 520).At(0, -CardAboveScreenMiddle)), 90);
+    kit::Text(enchanting, "단련 중...", Bottom(560, 80).At(0, 36), theme::Title);
     robe.Obj_Enchanting = kit::Hidden(enchanting);
 
     const auto result = [&floor](std::string name, std::string_view text, Color color) {
@@ -284,7 +287,7 @@ Ctr_TowerRobe& BuildRobeFloor(Object& body) {
     robe.lbl_eff =
         kit::Label(kit::Well(card, "Effects", Fill(30, 510, 30, 24)), "lbl_eff", Fill(20, 12), theme::Body.Sized(31));
     BuildRobeControls(floor, robe);
-    BuildRobeResults(floor, robe);
+    BuildRobeResults(floor, card, robe);
     return robe;
 }
 
@@ -301,9 +304,9 @@ void BuildFloorTabs(Object& body, Ctr_PopTower& tower) {
     tower.Tab_2F = tab("Tab_2F", "2층", "TabClick_Tower2F", [&tower] { tower.TabClick_Tower2F(); });
     tower.Tab_3F = tab("Tab_3F", "3층", "TabClick_Tower3F", [&tower] { tower.TabClick_Tower3F(); });
     tower.Tab_4F = tab("Tab_4F", "4층", "TabClick_Tower4F", [&tower] { tower.TabClick_Tower4F(); });
-    tower.Obj_TabLock2F = kit::LockCover(tower.Tab_2F, "Obj_TabLock2F").object;
-    tower.Obj_TabLock3F = kit::LockCover(tower.Tab_3F, "Obj_TabLock3F").object;
-    tower.Obj_TabLock4F = kit::LockCover(tower.Tab_4F, "Obj_TabLock4F").object;
+    tower.Obj_TabLock2F = kit::TabLock(tower.Tab_2F, "Obj_TabLock2F", "2층").object;
+    tower.Obj_TabLock3F = kit::TabLock(tower.Tab_3F, "Obj_TabLock3F", "3층").object;
+    tower.Obj_TabLock4F = kit::TabLock(tower.Tab_4F, "Obj_TabLock4F", "4층").object;
     tower.Obj_Noti1F = kit::Dot(tower.Tab_1F, "Obj_Noti1F");
     tower.Obj_Noti2F = kit::Dot(tower.Tab_2F, "Obj_Noti2F");
     tower.Obj_Noti3F = kit::Dot(tower.Tab_3F, "Obj_Noti3F");

@@ -222,7 +222,7 @@ Ctr_SkillMenu& BuildSkillMenu(Object& panel, Object& popups, Object& menuTab) {
     kit::OnClick(menu.Tab_Group1, "TabClick_Group(0)", [&menu] { menu.TabClick_Group(0); });
     menu.Tab_Group2 = kit::Tab(tabs, "Tab_Group2", Tall(), "그룹 2");
     kit::OnClick(menu.Tab_Group2, "TabClick_Group(1)", [&menu] { menu.TabClick_Group(1); });
-    menu.Obj_LockGroup2 = kit::TabLock(menu.Tab_Group2, "Obj_LockGroup2");
+    menu.Obj_LockGroup2 = kit::TabLock(menu.Tab_Group2, "Obj_LockGroup2", "그룹 2").object;
 
     auto& detail = BuildSkillDetail(popups, menu);
     menu.PopSelectCtr = &detail;

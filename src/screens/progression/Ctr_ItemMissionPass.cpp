@@ -56,10 +56,11 @@ void Ctr_ItemMissionPass::RefreshUi() {
     }
     const bool reached = IsReached();
     const QuestInfo* record = FindById(player.Mission_Pass, row->_id);
+    // Not saved here: a record with neither track taken means no more than no record, and a veteran's first look at
+    // the passes makes scores of them at once. A claim saves it.
     if (!record) {
         if (!reached) return;
         record = &player.Mission_Pass.emplace_back(QuestInfo{row->_id});
-        AppData().SavePlayerData_NoLog();
     }
     ShowTrackState(FreeTrack(), record->getReward, reached);
     ShowTrackState(AdTrack(), record->getRewardPre, reached);

@@ -1,6 +1,7 @@
 #include "screens/progression/Ctr_Mission.h"
 
 #include <algorithm>
+#include <limits>
 #include <optional>
 #include <stdexcept>
 
@@ -13,12 +14,12 @@
 #include "screens/progression/Ctr_ItemMissionPass.h"
 #include "shell/localization/Localize.h"
 #include "shell/widgets/Children.h"
+#include "shell/widgets/ClaimGlide.h"
 #include "shell/widgets/TabButton.h"
 #include "tables/TableDataMgr.h"
 
 namespace {
 
-constexpr float GlideSeconds = 0.2f;
 constexpr Ctr_Mission::TabIndex AllTabs[] = {Ctr_Mission::Day, Ctr_Mission::Stage, Ctr_Mission::Battle,
                                              Ctr_Mission::Stage2, Ctr_Mission::Battle2};
 
@@ -75,7 +76,6 @@ Ctr_Mission::Tab Ctr_Mission::TabAt(TabIndex index) const {
 }
 
 void Ctr_Mission::OnFirstShown() {
-    BuildRows();
     CheckUnlockTab();
     PopupOpenSelectTab();
 }
@@ -84,23 +84,25 @@ void Ctr_Mission::OnDisabled() {
     ReleaseUnusedMemory();
 }
 
-void Ctr_Mission::BuildRows() {
-    std::array<int, TabCount> rowsMade{};
+// A tab's rows are made the first time it shows: a veteran's passes have well over a hundred, most never looked at.
+void Ctr_Mission::BuildRows(TabIndex index) {
+    Object& content = *TabAt(index).scrollView->content;
+    if (content.ChildCount() > 0) return;
     const auto& missions = Tables().TD_Mission();
+    int rowsMade = 0;
     for (int idx = 0; idx < std::ssize(missions); ++idx) {
-        const auto tab = TabOf(missions[idx]);
-        if (!tab) continue;
-        Object& row = *TabAt(*tab).scrollView->content;
-        const int k = rowsMade[*tab]++;
-        if (*tab == Day) {
-            auto& day = RowAt<Ctr_ItemMissionDay>(row, k, templateDayItem);
+        if (TabOf(missions[idx]) != index) continue;
+        const int k = rowsMade++;
+        // The refresh that follows fills them.
+        if (index == Day) {
+            auto& day = RowAt<Ctr_ItemMissionDay>(content, k, templateDayItem);
             day.MissionCtr = this;
-            day.SetInfo(idx);
+            day.NowIdx = idx;
         } else {
-            const bool battle = *tab == Battle || *tab == Battle2;
-            auto& pass = RowAt<Ctr_ItemMissionPass>(row, k, battle ? templateBattleItem : templateStageItem);
+            const bool battle = index == Battle || index == Battle2;
+            auto& pass = RowAt<Ctr_ItemMissionPass>(content, k, battle ? templateBattleItem : templateStageItem);
             pass.MissionCtr = this;
-            pass.SetInfo(idx);
+            pass.NowIdx = idx;
         }
     }
 }
@@ -138,15 +140,7 @@ void Ctr_Mission::ShowLockedToast(TabIndex index) const {
 
 // The Day list only ever glides to its end: its rows are few.
 void Ctr_Mission::ScrollToFirstClaim(TabIndex index) {
-    ScrollView& list = *TabAt(index).scrollView;
-    const int i = FirstClaimableRow(index);
-    const int n = list.content->ChildCount();
-    list.ScrollToTop();
-    if (i > n - 4) {
-        list.GlideTo(0, GlideSeconds);
-    } else if (index != Day && i >= 4) {
-        list.GlideTo(1 - static_cast<float>(i) / static_cast<float>(n), GlideSeconds);
-    }
+    GlideToRow(*TabAt(index).scrollView, FirstClaimableRow(index), index == Day ? std::numeric_limits<int>::max() : 4);
 }
 
 int Ctr_Mission::FirstClaimableRow(TabIndex index) const {
@@ -176,6 +170,7 @@ void Ctr_Mission::RefreshUI() {
 }
 
 void Ctr_Mission::RefreshRows(TabIndex index) {
+    BuildRows(index);
     const Object& content = *TabAt(index).scrollView->content;
     if (index == Day) {
         for (auto* row : RowsOf<Ctr_ItemMissionDay>(content)) row->RefreshUi();

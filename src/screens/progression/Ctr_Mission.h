@@ -70,7 +70,7 @@ private:
     void OnShown() override { PopupOpenSelectTab(); }
     void OnDisabled() override;
 
-    void BuildRows();
+    void BuildRows(TabIndex index);
     void OnClickTab(TabIndex index);
     bool IsLocked(TabIndex index) const;
     void ShowLockedToast(TabIndex index) const;
