@@ -13,6 +13,7 @@
 #include "engine/draw/Graphics.h"
 #include "platform/sdl/SdlDevice.h"
 #include "platform/sdl/Window.h"
+#include "shell/localization/Localize.h"
 
 namespace {
 
@@ -45,6 +46,8 @@ bool Play(AppOptions options, Window& window) {
         app.SetPaused(window.IsMinimised());
         if (window.IsMinimised()) continue;
         app.RunFrame(seconds);
+        // The game's name in the player's language, which the settings may change meanwhile.
+        window.SetTitle(Localize("토브린 키우기"));
         engine.Get<Graphics>().DrawFrame();
         if (std::exchange(shownFirstFrame, true)) continue;
         // How long a player looks at an empty window: bench/window.sh reads this line.

@@ -272,6 +272,13 @@ TEST_P(Guide, RevealsTheHintsThatTheBestStageHasOpenedThenLetsItselfBeClosed) {
     if (!GetParam().showsSkill) {
         EXPECT_FALSE(guide.FindDescendant("Obj_PanSoul")->IsActive());
     }
+    // The window ends a little below the last hint shown, however many there are.
+    const Object& hints = *guide.FindDescendant("Hints");
+    const Object* last = nullptr;
+    for (const Object* hint : hints.Children()) last = hint->IsActive() ? hint : last;
+    const float below = last->GlobalRect().y - guide.FindDescendant("Window")->GlobalRect().y;
+    EXPECT_GT(below, 40);
+    EXPECT_LT(below, 120);
     game.ExpectReadable("guide");
     game.Tap("BtnClick_Close");
     EXPECT_FALSE(guide.IsActive());

@@ -90,6 +90,12 @@ void Window::SetIcon(Engine& engine, std::string_view sprite) {
     ShowIcon(window_.get(), engine.Get<Atlas>().ReadPixels(Sprite::Get(sprite)));
 }
 
+void Window::SetTitle(const std::string& title) {
+    if (title == title_) return;
+    title_ = title;
+    SDL_SetWindowTitle(window_.get(), title.c_str());
+}
+
 void Window::HandleEvents(Engine& engine) {
     if (minimised_) {
         SDL_WaitEventTimeout(nullptr, MinimisedWaitMilliseconds);

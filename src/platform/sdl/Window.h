@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "engine/core/Math.h"
@@ -27,6 +28,8 @@ public:
     void Show(Engine& engine);
     // Reads a whole atlas page, so it waits until the first frame is up.
     void SetIcon(Engine& engine, std::string_view sprite);
+    // Only when it differs from the one shown.
+    void SetTitle(const std::string& title);
 
     // Passes input, focus and size on to the engine. While minimised it waits a little for something to happen.
     void HandleEvents(Engine& engine);
@@ -53,6 +56,7 @@ private:
     Video video_;
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window_;
     std::unique_ptr<SDL_Renderer, void (*)(SDL_Renderer*)> renderer_;
+    std::string title_;
     double lastFrame_ = 0, nextFrame_ = 0;  // seconds on a steady clock
     bool minimised_ = false;
     bool closed_ = false;

@@ -392,6 +392,30 @@ void ScriptFastPlay(Ctr_Tuto& tuto, const Look& look, InGameUiMgr& ui) {
         });
 }
 
+constexpr float GuideIntroHeight = 130, GuideHintHeight = 150, GuideGap = 14;
+
+// The window around the intro and `hints` hints: the body lies 86 below its top and 44 above its foot.
+float GuideWindowHeight(int hints) {
+    return 86 + GuideIntroHeight + hints * (GuideGap + GuideHintHeight) + 2 * GuideGap + 44;
+}
+
+// The guide's window grows with its hints as they are revealed: which of them come depends on the stage and on chance,
+// and a window for all five around two of them would be mostly empty.
+class GuideFit : public Component {
+public:
+    GuideFit(Object& window, const Object& hints) : window_(window), hints_(hints) {}
+
+private:
+    void OnFrame() override {
+        const auto shown =
+            std::ranges::count_if(hints_.Children(), [](const Object* hint) { return hint->IsActive(); });
+        window_.place.size.y = GuideWindowHeight(static_cast<int>(shown));
+    }
+
+    Object& window_;
+    const Object& hints_;
+};
+
 }  // namespace
 
 Ctr_Tuto& BuildTutorials(Object& popups, InGameUiMgr& ui) {
@@ -408,14 +432,15 @@ Ctr_Tuto& BuildTutorials(Object& popups, InGameUiMgr& ui) {
 }
 
 void BuildGuide(Object& popups, InGameUiMgr& ui) {
-    const auto popup = kit::Popup(popups, "Obj_PanHelp", {940, 1180}, "도움말");
+    const auto popup = kit::Popup(popups, "Obj_PanHelp", {940, GuideWindowHeight(5)}, "도움말");
     auto& guide = popup.object->Add<Ctr_PopGuide>();
     guide.btn_Close = popup.OnClose("BtnClick_Close");
-    kit::Text(popup.body, "보스가 너무 강하다면 마법사를 강화하고\n스킬과 정수를 모아 다시 도전하세요.", TopBand(130),
-              theme::Body);
-    Object& hints = kit::Column(popup.body, "Hints", Fill(0, 150, 0, 0), 14);
+    kit::Text(popup.body, "보스가 너무 강하다면 마법사를 강화하고\n스킬과 정수를 모아 다시 도전하세요.",
+              TopBand(GuideIntroHeight), theme::Body);
+    Object& hints = kit::Column(popup.body, "Hints", Fill(0, GuideIntroHeight + GuideGap, 0, 0), GuideGap);
+    popup.object->Add<GuideFit>(*popup.window, hints);
     const auto hint = [&hints](const char* name, const char* icon, std::string_view text) {
-        Object& card = kit::Card(hints, name, Wide(150));
+        Object& card = kit::Card(hints, name, Wide(GuideHintHeight));
         kit::Icon(card, icon, Left(110, 110).At(22, 0));
         kit::Text(card, text, Fill(160, 10, 24, 10), theme::Body.Left());
         return kit::Hidden(kit::FadeIn(card));
