@@ -48,7 +48,8 @@ TEST(Bot, WorksTheDungeonsArtifactsTowerAndFreeOffersOfAVeteranAndBuysNothing) {
     const PlayerData before = Player();
     PlayBot(game, 15);
     game.Away(Common().offline_reward_able_sec + 3600);
-    PlayBot(game, 1);
+    // Long enough for a round of dungeons and the sorting of the artifacts that follows it.
+    PlayBot(game, 4);
 
     const PlayerData& player = Player();
     EXPECT_GT(player.Max_DunBoss.Number(), before.Max_DunBoss.Number());
