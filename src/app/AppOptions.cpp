@@ -52,6 +52,8 @@ void AddPlaytestOptions(CLI::App& cli, CommandLine& line) {
     cli.add_option_function<std::string>("--clock", setClock, "The time at the start, in UTC");
     cli.add_option("--seed", line.options.seed, "Seed of the game's chances");
     cli.add_option("--notch", line.options.screen.topInset, "Pixels at the top that lie outside the safe area");
+    cli.add_option("--gesture-bar", line.options.screen.bottomInset,
+                   "Pixels at the bottom that lie outside the safe area");
     cli.add_option("--utc-offset", line.options.utcOffsetHours, "Hours that the player's wall clock is ahead of UTC")
         ->check(CLI::Range(-12.0, 14.0));
 }

@@ -5,9 +5,11 @@
 #include <chrono>
 #include <ctime>
 #include <random>
+#include <utility>
 
 #include "app/App.h"
 #include "engine/audio/Speakers.h"
+#include "engine/core/Log.h"
 #include "engine/draw/Graphics.h"
 #include "platform/sdl/SdlDevice.h"
 #include "platform/sdl/Window.h"
@@ -32,8 +34,9 @@ bool Play(AppOptions options, Window& window) {
     App app(options);
     Engine& engine = app.GetEngine();
     engine.Get<Speakers>().OpenDevice();
-    window.Show(engine, "portraits/mage");
+    window.Show(engine);
 
+    bool shownFirstFrame = false;
     while (engine.RequestedExit() == Engine::Exit::None) {
         const float seconds = window.WaitForFrame(engine.frameRate);
         window.HandleEvents(engine);
@@ -43,6 +46,10 @@ bool Play(AppOptions options, Window& window) {
         if (window.IsMinimised()) continue;
         app.RunFrame(seconds);
         engine.Get<Graphics>().DrawFrame();
+        if (std::exchange(shownFirstFrame, true)) continue;
+        // How long a player looks at an empty window: bench/window.sh reads this line.
+        LogInfo("The first frame is up");
+        window.SetIcon(engine, "portraits/mage");
     }
     if (engine.RequestedExit() == Engine::Exit::Restart) return true;
     app.Close();

@@ -23,7 +23,8 @@ namespace {
 constexpr float MapWidth = 200;
 constexpr float RunInDistance = 7;
 constexpr float CameraLead = 2.5f;  // Of the camera's centre on the mage.
-constexpr float PortalDistance = 7;
+// Of the portal from the camera's settled centre: inside the right edge of the narrowest view, 5.4 units away.
+constexpr float PortalDistance = 4;
 constexpr float PortalHeight = 1.4f;
 constexpr int LastStageWithHelp = 1000;
 

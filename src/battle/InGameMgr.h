@@ -173,6 +173,7 @@ private:
     Task RT_BossFailedStageAddMob();
     Task RT_IntroBoss();
     Task RT_StageWon();
+    Task ReTryStageBoss();
     Task RT_StageTimedOut(ChrController* boss);
 
     // Dungeons

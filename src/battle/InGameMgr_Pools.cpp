@@ -1,4 +1,6 @@
 // The objects that the battle reuses. Each pool grows when it has nothing free that fits, and never shrinks.
+#include <cmath>
+
 #include "battle/BulletController.h"
 #include "battle/InGameMgr.h"
 #include "battle/ObjAniEventMgr.h"
@@ -53,7 +55,8 @@ void InGameMgr::AddEffectObj(const std::string& effect, Vec3 position, bool isLe
     if (effect.empty()) return;
     Object& shown = GetPool_EffObj(effect);
     shown.SetLocalPosition(position);
-    shown.scale.x = isLeft ? -1 : 1;
+    // Mirrored by the sign alone, so that an effect drawn at another size keeps it.
+    shown.scale.x = isLeft ? -std::abs(shown.scale.x) : std::abs(shown.scale.x);
 }
 
 void InGameMgr::AddBulletObj(const AtkInfo& attack, ChrController* target, ChrController& shooter) {

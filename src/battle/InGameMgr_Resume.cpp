@@ -55,10 +55,19 @@ void InGameMgr::AbandonFight() {
 }
 
 void InGameMgr::ResumeAllGameStop() {
-    if (!InStage()) GameUiMgr->MenuDunCtr->ForceStopDunGameResume();
+    Ctr_DungeonMenu& dungeons = *GameUiMgr->MenuDunCtr;
+    // A run that was given up or ended just before keeps its overlay and the veil until a task of the fight takes
+    // them away, and the fight's tasks stop here: they go with it.
+    if (!InStage() || dungeons.Obj_PanDungeonGame->IsActive()) {
+        dungeons.ForceStopDunGameResume();
+        GameUiMgr->ShowLoading(false);
+    }
     GameUiMgr->OnClickMenuTab(InGameUiMgr::StatusTab);
     GameUiMgr->MenuUpgradeCtr->OnClickTab_Status();
     GameUiMgr->SetPauseResumeRewardHidePopup();
+    // The stopped game's own steps (a dungeon's entry or give-up, a boss's first clear, a replay's turn) would have
+    // lifted the veil that they put up; they never will now.
+    GameUiMgr->ShowLoading(false);
     AbandonFight();
     StartTask("RT_ResumeAllGameRestart", RT_ResumeAllGameRestart());
 }

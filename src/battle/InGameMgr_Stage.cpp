@@ -197,9 +197,16 @@ Task InGameMgr::RT_StageWon() {
     co_await RT_Victory(true);
     OfferUnlockTutorial();
     LeaveField();
+    if (catchingUp) co_return StartTask("ReTryStageBoss", ReTryStageBoss());
     ClearFightDisplay();
     co_await Seconds(1.5f);
-    InitGame(catchingUp);
+    InitGame(false);
+}
+
+Task InGameMgr::ReTryStageBoss() {
+    ClearFightDisplay();
+    co_await Seconds(1.5f);
+    InitGame(true);
 }
 
 Task InGameMgr::RT_StageTimedOut(ChrController* boss) {

@@ -209,6 +209,8 @@ void Ctr_Setting::SignInForLink() {
 }
 
 void Ctr_Setting::OnLinkSignIn(bool ok) {
+    // A sign-in that answered without taking the app away must not swallow the resume of a later absence.
+    Battle().isLoginCheckPause = false;
     if (ok) return StartAsync(RT_LoginDataCheck());
     Frame().ShowLoading(false);
     ShowAlert(kSignInFailed);

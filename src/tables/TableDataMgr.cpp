@@ -100,10 +100,6 @@ const TableData_Skill* TableDataMgr::FindSkill(std::string_view id) const {
     return Find(skills_, &TableData_Skill::_id, id);
 }
 
-const TableData_Quest* TableDataMgr::FindQuest(std::string_view id) const {
-    return Find(quests_, &TableData_Quest::_id, id);
-}
-
 const TableData_Mission* TableDataMgr::FindMission(std::string_view id) const {
     return Find(missions_, &TableData_Mission::_id, id);
 }

@@ -44,7 +44,6 @@ public:
     const TableData_Staff* FindStaff(std::string_view id) const;
     const TableData_Mob* FindMob(std::string_view id) const;
     const TableData_Skill* FindSkill(std::string_view id) const;
-    const TableData_Quest* FindQuest(std::string_view id) const;
     const TableData_Mission* FindMission(std::string_view id) const;
     const TableData_Robe* FindRobe(std::string_view effType) const;
     const TableData_Artifact_Eff* FindArtifactEff(int grade, std::string_view effType) const;

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "battle/InGameMgr.h"
+#include "battle/InGameUiMgr.h"
 #include "battle/Tutorials.h"
 #include "playerdata/AppDataMgr.h"
 #include "services/VL_AppHelper.h"
@@ -128,7 +129,8 @@ INSTANTIATE_TEST_SUITE_P(TimeZones, Days, testing::Values(0.0, 9.0, -7.0), [](co
     return hours == 0 ? std::string("utc") : FillText(hours > 0 ? "plus{0}" : "minus{0}", std::abs(hours));
 });
 
-enum class Start { Battle, Dungeon, Tutorial, PowerSave };
+// DungeonEntry leaves while the dungeon's entry still has the loading veil up.
+enum class Start { Battle, Dungeon, DungeonEntry, Tutorial, PowerSave };
 
 struct Absence {
     const char* name;
@@ -146,6 +148,11 @@ protected:
         switch (start) {
             case Start::Battle: break;
             case Start::Dungeon: Battle().StartDungeon_Gold(1); break;
+            case Start::DungeonEntry:
+                game.Tap("OnClickMenuTab(3)");
+                game.Tap("BtnClick_StartDunGold");
+                ASSERT_TRUE(Frame().Pan_Loading->IsActive());
+                return;
             case Start::Tutorial: OfferTutorial(Tutorial::Upgrade); break;
             case Start::PowerSave: game.Tap("ShowPowerSaveMode"); break;
         }
@@ -172,7 +179,10 @@ TEST_P(Absences, TakeTheirOwnPathAndPayTheirGold) {
     if (!paid) {
         game.Wait(6);
         EXPECT_FALSE(game.CanTap("BtnClick_Close")) << "nothing is offered for a short absence";
-        EXPECT_EQ(Battle().InStage(), absence.start != Start::Dungeon) << "the dungeon goes on";
+        EXPECT_EQ(Battle().InStage(), absence.start == Start::Battle || absence.start == Start::Tutorial ||
+                                          absence.start == Start::PowerSave)
+            << "the dungeon goes on";
+        EXPECT_FALSE(Frame().Pan_Loading->IsActive());
         return;
     }
     ASSERT_TRUE(BackInGame(game));
@@ -187,6 +197,7 @@ TEST_P(Absences, TakeTheirOwnPathAndPayTheirGold) {
     game.Wait(3);
     EXPECT_FALSE(game.CanTap("BtnClick_Close")) << "the reward is taken once";
     EXPECT_GT(TimeScale(), 0) << "the battle goes on";
+    EXPECT_FALSE(Frame().Pan_Loading->IsActive());
 }
 
 INSTANTIATE_TEST_SUITE_P(Lengths, Absences,
@@ -198,6 +209,8 @@ INSTANTIATE_TEST_SUITE_P(Lengths, Absences,
                                          Absence{"minutes6_dungeon", 6 * 60, Start::Dungeon},
                                          Absence{"hours2_dungeon", 2 * 3600, Start::Dungeon},
                                          Absence{"hours4_dungeon", 4 * 3600, Start::Dungeon},
+                                         Absence{"minutes4_dungeon_entry", 4 * 60, Start::DungeonEntry},
+                                         Absence{"minutes6_dungeon_entry", 6 * 60, Start::DungeonEntry},
                                          Absence{"minutes6_tutorial", 6 * 60, Start::Tutorial},
                                          Absence{"hours4_tutorial", 4 * 3600, Start::Tutorial},
                                          Absence{"minutes4_power_save", 4 * 60, Start::PowerSave},

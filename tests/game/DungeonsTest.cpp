@@ -97,10 +97,19 @@ protected:
         }
     }
 
+    // They outlast any clock, and harm no one: a boss that stands within reach as it comes still runs out of time.
+    static void MakeEnemiesEndure() {
+        constexpr int64_t enduring = std::numeric_limits<int64_t>::max() / 4;
+        for (ChrController* enemy : Battle().chr_emList) {
+            if (enemy->HP() < enduring / 2) enemy->SetMobAbility(enduring, 0, 1, enemy->isBoss);
+        }
+    }
+
     // Plays until the stage runs again.
     void PlayOut(Outcome outcome) {
         const bool back = game.WaitUntil(
             [outcome] {
+                if (outcome == Outcome::TimedOut && InDungeon()) MakeEnemiesEndure();
                 if (outcome == Outcome::Died && InDungeon()) MakeEnemiesDeadly();
                 return BackOnStage();
             },
@@ -192,6 +201,18 @@ TEST_F(Dungeons, GivingUpReturnsToTheStageKeepsTheDevilKingsBestAndTheArtifactRu
             EXPECT_EQ(Saved().Max_Dmg_DevilKing.Number(), after.bestDevilKing);
         }
     }
+}
+
+// The give-up hands back to the stage half a second later; a long absence within that half second restarts the fight
+// first, and the overlay and the veil must not outlive the give-up that would have taken them away.
+TEST_F(Dungeons, AnAbsenceRightAfterGivingUpStillHandsBackToTheStage) {
+    EnterWithKeys(3);
+    game.Tap("BtnClick_StartDunBoss");
+    game.Wait(8);
+    game.Tap("BtnClick_StopDungeon");
+    game.Away(3600);
+    EXPECT_TRUE(game.WaitUntil(BackOnStage, 20));
+    EXPECT_TRUE(game.CanTap("BtnClick_Close")) << "the offline reward takes a tap";
 }
 
 // Levels above the best can be looked at but not entered; the table's last row is as far as the arrows go.

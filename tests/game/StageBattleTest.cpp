@@ -1,5 +1,6 @@
-// The stage loop as a player meets it: a stage won, a boss that outlasts its time and is retried by its button, a death
-// that costs a stage, a pause and a return, and the same game twice from the same seed.
+// The stage loop as a player meets it: a stage won, a boss that outlasts its time and is retried by its button, the
+// bosses in a row after a fall-back, a death that costs a stage, a pause and a return, and the same game twice from the
+// same seed.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -84,6 +85,23 @@ TEST_F(StageBattle, ABossThatOutlastsItsTimeRunsOffAndItsButtonBringsItBack) {
     SetLevel(Player(), "atk", 2105);
     game.Tap("BtnClick_BossStart");
     ASSERT_TRUE(game.WaitUntil([] { return NowStage() == 50; }, limit + 5));
+    EXPECT_EQ(BestStage(), 50);
+}
+
+TEST_F(StageBattle, AfterAFallBackTheClearedStagesComeAsBossesInARowUpToTheBest) {
+    game.EnterAt(50, [](PlayerData& player) {
+        player.Now_Stage.Number(48);
+        SetLevel(player, "atk", 2105);
+    });
+    ASSERT_TRUE(game.WaitUntil([] { return !Battle().isLoading; }, 10));
+    game.Tap("BtnClick_BossStart");
+    ASSERT_TRUE(game.WaitUntil([] { return NowStage() == 49; }, 60));
+
+    ASSERT_TRUE(game.WaitUntil([] { return Battle().NowStageNum == 49 && Shows(Frame().Obj_PanGaugeBoss); }, 20))
+        << "the next boss comes by itself";
+    EXPECT_EQ(Battle().NowWave, Battle().NowStageData->wave) << "without its waves";
+    ASSERT_TRUE(game.WaitUntil([] { return Battle().NowStageNum == 50 && !Battle().isLoading; }, 60));
+    EXPECT_EQ(Battle().NowWave, 0) << "the best stage starts with its waves";
     EXPECT_EQ(BestStage(), 50);
 }
 

@@ -126,6 +126,46 @@ TEST(Tutorials, CloseOtherPopupsButTheComebackOnesAndLeaveTheBackKeyAlone) {
     EXPECT_TRUE(FollowToTheEnd(game));
 }
 
+// Opened over the script, a popup would hide what it frames and take no press: the game would stay stopped.
+TEST(Tutorials, KeepClosedThePopupsThatOpenWhileOneRunsButThoseItLeadsInto) {
+    TestGame game;
+    game.EnterAt(50);
+    InGameUiMgr& ui = Frame();
+    std::erase(Player().List_TutoComplete, 4);
+    ui.TutoCtr->SetTuto(4);
+    game.RunFrames(2);
+    for (Object* popup : {ui.Obj_PopSetting, ui.Obj_PanHelp, ui.Pan_PopAttendance}) popup->SetActive(true);
+    game.RunFrames(2);
+    EXPECT_FALSE(ui.Obj_PopSetting->IsActive());
+    EXPECT_FALSE(ui.Obj_PanHelp->IsActive());
+    EXPECT_TRUE(ui.Pan_PopAttendance->IsActive());
+    ASSERT_TRUE(game.WaitFor("BtnClick_Close", 2));
+    game.Tap("BtnClick_Close");
+    EXPECT_TRUE(FollowToTheEnd(game));
+    ui.Obj_PopSetting->SetActive(true);
+    game.RunFrames(2);
+    EXPECT_TRUE(ui.Obj_PopSetting->IsActive()) << "once it has ended";
+}
+
+TEST(Tutorials, KeepTheFramedControlInSightWhenItsListIsDraggedAway) {
+    TestGame game;
+    game.Enter([](PlayerData& player) {
+        SkipIntroductions(player);
+        player.List_Mob.push_back(HaveItemInfo{std::string(InGameMgr::FirstSoulId)});
+    });
+    std::erase(Player().List_TutoComplete, 2);
+    Frame().TutoCtr->SetTuto(2);
+    game.Wait(1);
+    game.Tap("OnClickMenuTab(2)");
+    game.Wait(1);
+    const std::vector<std::string> framed = FramedControls(game);
+    ASSERT_EQ(framed.size(), 1u);
+    game.DragFrom(CenterOf(*LiveControls(framed.front()).front()), {0, -900});
+    game.RunFrames(2);
+    EXPECT_EQ(FramedControls(game), framed);
+    EXPECT_TRUE(FollowToTheEnd(game));
+}
+
 TEST(Tutorials, LetTheOfflineRewardThatComesMeanwhileBeClaimedAndThenGoOn) {
     TestGame game;
     game.EnterAt(50);

@@ -47,7 +47,7 @@ protected:
 
     template <class Row>
     Row& RowOf(Ctr_Mission::TabIndex tab, int index) {
-        return mission->Tabs[tab].scrollView->content->Child(index).Get<Row>();
+        return mission->TabAt(tab).scrollView->content->Child(index).Get<Row>();
     }
 
     static int64_t Gems() { return Player().Gem.Number(); }
@@ -79,7 +79,7 @@ TEST_F(ProgressScreens, ADailyMissionCountsPaysOnceAndGoesAtTheUtcDayChange) {
     for (int i = 0; i < kills.goal * 3 / 2; ++i) mission->AddCntMissionDay("kill_mob");
     EXPECT_EQ(TestPlayer::Saved().Mission_Day.at(0).progress.Number(), kills.goal * 3 / 2);
     mission->CheckMissionProgress();
-    EXPECT_TRUE(mission->Tabs[Ctr_Mission::Day].noti->IsActive());
+    EXPECT_TRUE(mission->Obj_notiTabDay->IsActive());
     EXPECT_TRUE(mission->Obj_notiMissionBtn->IsActive());
 
     Open(mission->Owner());
@@ -95,7 +95,7 @@ TEST_F(ProgressScreens, ADailyMissionCountsPaysOnceAndGoesAtTheUtcDayChange) {
     EXPECT_EQ(FindById(Player().Mission_Day, "day_all")->progress.Number(), 1) << "a claim counts one mission done";
 
     mission->CheckMissionProgress();
-    EXPECT_FALSE(mission->Tabs[Ctr_Mission::Day].noti->IsActive());
+    EXPECT_FALSE(mission->Obj_notiTabDay->IsActive());
     game.now = game.now.PlusSeconds(15 * 3600);
     mission->CheckMissionProgress();
     EXPECT_TRUE(Player().Mission_Day.empty());
@@ -128,7 +128,7 @@ TEST_F(ProgressScreens, APassRowsTracksCanBeTakenInEitherOrder) {
     auto& pass = RowOf<Ctr_ItemMissionPass>(Ctr_Mission::Stage, 1);
     ASSERT_EQ(pass.NowIdx, idx);
     EXPECT_FLOAT_EQ(pass.img_Gauage->fill, 0.8f);
-    EXPECT_FALSE(pass.Free.Obj_Noti->IsActive());
+    EXPECT_FALSE(pass.Obj_Noti->IsActive());
 
     for (const bool adFirst : {false, true}) {
         SCOPED_TRACE(adFirst);
@@ -144,8 +144,8 @@ TEST_F(ProgressScreens, APassRowsTracksCanBeTakenInEitherOrder) {
             game.RunSeconds(1.5f);
         };
         adFirst ? takeAd() : pass.BtnClick_GetReward();
-        EXPECT_TRUE((adFirst ? pass.Pre : pass.Free).Obj_PanCompleted->IsActive());
-        EXPECT_TRUE((adFirst ? pass.Free : pass.Pre).Obj_Noti->IsActive());
+        EXPECT_TRUE((adFirst ? pass.Obj_PanCompletedPre : pass.Obj_PanCompleted)->IsActive());
+        EXPECT_TRUE((adFirst ? pass.Obj_Noti : pass.Obj_NotiPre)->IsActive());
         adFirst ? pass.BtnClick_GetReward() : takeAd();
         pass.BtnClick_GetReward();
 
@@ -154,7 +154,7 @@ TEST_F(ProgressScreens, APassRowsTracksCanBeTakenInEitherOrder) {
         EXPECT_EQ(Player().AP.Number(), ap + 1) << "the one ad";
         EXPECT_EQ(Gems(), gems + (row.reward_type == "jewel" ? row.reward_cnt : 0) +
                               (row.ad_reward_type == "jewel" ? row.ad_reward_cnt : 0));
-        EXPECT_TRUE(pass.Free.Obj_PanCompleted->IsActive() && pass.Pre.Obj_PanCompleted->IsActive());
+        EXPECT_TRUE(pass.Obj_PanCompleted->IsActive() && pass.Obj_PanCompletedPre->IsActive());
     }
 }
 
@@ -175,9 +175,9 @@ TEST_F(ProgressScreens, PassDotsFollowTheFirstReachedRowOfEachPass) {
         Player().Max_Stage.Number(c.maxStage);
         Player().Acc_KillMob.Number(c.kills);
         mission->CheckMissionProgress();
-        EXPECT_EQ(mission->Tabs[Ctr_Mission::Stage].noti->IsActive(), c.stage);
-        EXPECT_EQ(mission->Tabs[Ctr_Mission::Stage2].noti->IsActive(), c.stage2);
-        EXPECT_EQ(mission->Tabs[Ctr_Mission::Battle].noti->IsActive(), c.battle);
+        EXPECT_EQ(mission->Obj_notiTabStage->IsActive(), c.stage);
+        EXPECT_EQ(mission->Obj_notiTabStage2->IsActive(), c.stage2);
+        EXPECT_EQ(mission->Obj_notiTabBattle->IsActive(), c.battle);
         EXPECT_EQ(mission->Obj_notiMissionBtn->IsActive(), c.button);
     }
     Player().Max_Stage.Number(1100);
@@ -187,7 +187,7 @@ TEST_F(ProgressScreens, PassDotsFollowTheFirstReachedRowOfEachPass) {
         }
     }
     mission->CheckMissionProgress();
-    EXPECT_TRUE(mission->Tabs[Ctr_Mission::Stage2].noti->IsActive());
+    EXPECT_TRUE(mission->Obj_notiTabStage2->IsActive());
 }
 
 TEST_F(ProgressScreens, AQuestCompletesPaysAndMovesOn) {

@@ -110,12 +110,16 @@ TEST(ShopMenu, FreeSummonsByAdAreThreeADayOfFifteen) {
     EXPECT_EQ(screen.Toast(), Localize("오늘 무료 정수 소환 품절!"));
     EXPECT_EQ(Player().Acc_GachaSoul.Number(), 45);
     EXPECT_EQ(screen.shop().lbl_GachaSkillAd->Text(), "3/3") << "skills count apart";
+    EXPECT_EQ(screen.RewardsReported(), std::vector<std::string>{"gacha_soul"}) << "the first of the day alone";
 
     screen.game.now = screen.game.now.PlusSeconds(24 * 3600);
     screen.shop().CheckUnlock();
     EXPECT_EQ(Player().Cnt_GachaSoulAD.Number(), 0);
     EXPECT_EQ(screen.shop().lbl_GachaSoulAd->Text(), "3/3");
     EXPECT_EQ(Player().LastViewAD_GachaSoulAD, "2026-01-05") << "only a summon stamps it";
+    screen.Tap("BtnClick_SoulGachaAD");
+    screen.game.RunSeconds(1.2f);
+    EXPECT_EQ(screen.RewardsReported(), (std::vector<std::string>{"gacha_soul", "gacha_soul"})) << "a new day";
 }
 
 TEST(ShopMenu, TheAllInRepeatRunsWhileTheGemsAreAboveItsPrice) {

@@ -264,6 +264,7 @@ TEST(ShopOffers, DailyOffersAreTakenInOrderOneAdEachAndStartOverTheNextDay) {
     EXPECT_EQ(Gems(), before + amounts[0] + amounts[1] + amounts[2]);
     EXPECT_EQ(TestPlayer::Saved().Cnt_DayGemAD.Number(), 3);
     EXPECT_EQ(Player().LastViewAD_DayGemAD, "2026-01-05");
+    EXPECT_EQ(screen.RewardsReported(), (std::vector<std::string>{"shop_gem0", "shop_gem1", "shop_gem2"}));
 
     screen.game.now = screen.game.now.PlusSeconds(24 * 3600);
     EXPECT_EQ(states(), "TTTOL") << "until the row is shown again";

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "battle/MobSoulCtr.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Inspect.h"
 #include "scenes/menus/UpgradeMenus.h"
 #include "screens/upgrade/Ctr_MonsterMenu.h"
@@ -167,6 +168,38 @@ TEST_F(UpgradeMenus, EquipsIntoTheFirstFreeOpenSlotOrLetsThePlayerChoose) {
               (std::vector<std::string>{SkillAt(2)._id, SkillAt(1)._id, "", "", "", ""}));
     EXPECT_EQ(Player().List_Slot_Skill2, std::vector<std::string>(6)) << "the other group keeps its slots";
     EXPECT_FALSE(RowOf(*skills, SkillAt(0)._id).Obj_Equiped->IsActive());
+}
+
+// The rows of what is not owned are shown under a lock for what they would give; no slot takes them.
+TEST_F(UpgradeMenus, ALockedRowCannotBeEquipped) {
+    Stage(30);
+    Player().List_Skill.clear();
+    Player().List_Mob.clear();
+    Own(Player().List_Skill, SkillAt(0)._id, 1, 1);
+    Own(Player().List_Mob, Tables().TD_Mob()[0]._id, 1, 1);
+    Player().List_Slot_Skill = Player().List_Slot_Soul = {"", "", "", "", "", ""};
+    const struct {
+        Ctr_CopiesMenu* menu;
+        std::vector<std::string>* slots;
+        std::string owned, notOwned;
+    } cases[] = {{skills, &Player().List_Slot_Skill, SkillAt(0)._id, SkillAt(1)._id},
+                 {souls, &Player().List_Slot_Soul, Tables().TD_Mob()[0]._id, Tables().TD_Mob()[1]._id}};
+    for (const auto& [menu, slots, owned, notOwned] : cases) {
+        Show(*menu);
+        Ctr_PopSelectCopies& detail = *menu->PopSelectCtr;
+        RowOf(*menu, notOwned).BtnClick();
+        EXPECT_FALSE(detail.btn_Equip->interactable) << notOwned;
+        detail.BtnClick_Equip();
+        game.RunFrames(2);
+        EXPECT_EQ(*slots, std::vector<std::string>(6)) << notOwned;
+        EXPECT_FALSE(menu->PopEquipCtr->IsActive()) << notOwned;
+        detail.ClosePopup();
+
+        RowOf(*menu, owned).BtnClick();
+        EXPECT_TRUE(detail.btn_Equip->interactable) << "an owned row equips";
+        detail.BtnClick_Equip();
+        EXPECT_NE(*slots, std::vector<std::string>(6));
+    }
 }
 
 TEST_F(UpgradeMenus, TheSecondGroupOpensAtItsStageAndEmptySlotsCallForSkills) {

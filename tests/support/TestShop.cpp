@@ -1,5 +1,8 @@
 #include "support/TestShop.h"
 
+#include <fstream>
+
+#include "engine/data/Json.h"
 #include "engine/ui/CanvasGroup.h"
 #include "screens/shop/Ctr_GachaResult.h"
 #include "screens/shop/Ctr_ShopMenu.h"
@@ -37,4 +40,16 @@ std::vector<Ctr_GachaItem*> TestShop::ShownCells(const Ctr_GachaResult& screen) 
         });
     }
     return cells;
+}
+
+std::vector<std::string> TestShop::RewardsReported() const {
+    std::vector<std::string> rewards;
+    std::ifstream journal(install.services.platform.context.JournalPath("analytics"));
+    for (std::string line; std::getline(journal, line);) {
+        const std::optional<Json> entry = Json::Parse(line);
+        if (entry && (*entry)["event"].String() == "Reward_Show") {
+            rewards.push_back((*entry)["properties"]["reward"].String());
+        }
+    }
+    return rewards;
 }

@@ -2,6 +2,7 @@
 // take 10, 25, 50, 100, 200, 400 and 800 summons.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "support/TestFrame.h"
@@ -19,4 +20,6 @@ public:
     static Ctr_GachaResult& skills();
     // Those of the result panels in sight, in order.
     static std::vector<Ctr_GachaItem*> ShownCells(const Ctr_GachaResult& screen);
+    // The "reward" of each rewarded-ad event sent so far, in order.
+    std::vector<std::string> RewardsReported() const;
 };

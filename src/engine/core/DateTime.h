@@ -21,7 +21,6 @@ public:
     // For stored stamps: what is empty or doesn't parse was long ago.
     static DateTime ParseOrLongAgo(std::string_view text) { return Parse(text).value_or(DateTime()); }
 
-    int64_t UnixMillis() const { return millis_; }
     Civil ToCivil() const;
     // The midnight that began this day.
     DateTime Date() const;

@@ -2,15 +2,35 @@
 
 #include <stdexcept>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "engine/core/Component.h"
 #include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/Scheduler.h"
 
+namespace {
+
+// Atlas pages of several megabytes come and go for as long as the game runs. By default the C library, once one is
+// freed, takes blocks of that size from the heap from then on, and the holes that they leave are never given back: a
+// few hours of play held a third more memory than the first. A fixed threshold keeps every such block a mapping of
+// its own, which freeing returns.
+void ReturnLargeBlocksWhenFreed() {
+#if defined(__GLIBC__)
+    constexpr int LargeBlockBytes = 1 << 20;
+    mallopt(M_MMAP_THRESHOLD, LargeBlockBytes);
+#endif
+}
+
+}  // namespace
+
 Engine::Engine(EngineConfig config)
     : screen(config.screen), random(config.seed), looksRandom(~config.seed), config_(std::move(config)) {
     if (current_) throw std::logic_error("Only one engine can exist at a time");
     current_ = this;
+    ReturnLargeBlocksWhenFreed();
     prefs_ = std::make_unique<Prefs>(config_.dataDir / "preferences.json");
     scheduler_ = std::make_unique<Scheduler>(*this);
     persistentRoot_ = std::make_unique<Object>("Persistent");
@@ -192,6 +212,22 @@ void Engine::Broadcast(void (Component::*callback)(bool), bool value) {
 
 void Engine::ReleaseUnusedMemory() {
     RunSubsystems(&Subsystem::TrimCaches);
+}
+
+namespace {
+
+void Count(const Object& object, EngineCensus& census) {
+    ++census.objects;
+    census.components += static_cast<int>(object.Components().size());
+    for (const Object* child : object.Children()) Count(*child, census);
+}
+
+}  // namespace
+
+EngineCensus Engine::TakeCensus() const {
+    EngineCensus census{.tasks = scheduler_->TaskCount(), .delayedCalls = scheduler_->CallCount()};
+    for (const auto* root : {&persistentRoot_, &sceneRoot_, &workshop_}) Count(**root, census);
+    return census;
 }
 
 size_t Engine::NewSubsystemSlot() {

@@ -52,6 +52,14 @@ struct FrameTime {
     int64_t frame = 0;
 };
 
+// What the engine holds at a moment: over hours of play these must level off.
+struct EngineCensus {
+    int objects = 0;  // Templates' workshop included.
+    int components = 0;
+    std::size_t tasks = 0;
+    std::size_t delayedCalls = 0;
+};
+
 class Engine {
 public:
     enum class Exit { None, Quit, Restart };
@@ -93,6 +101,7 @@ public:
     bool IsShuttingDown() const { return shuttingDown_; }
 
     void ReleaseUnusedMemory();
+    EngineCensus TakeCensus() const;
 
     template <class T>
     T& Get() {

@@ -25,6 +25,9 @@ public:
 
     void RunFrame();
 
+    std::size_t TaskCount() const { return runs_.size(); }
+    std::size_t CallCount() const { return calls_.size(); }
+
 private:
     struct Run {
         Handle<Component> owner;

@@ -53,7 +53,6 @@ public:
 
     bool WentDownThisFrame() const { return wentDown_; }
     bool BackPressedThisFrame() const { return backPressed_; }
-    bool IsDown() const { return down_; }
     Vec2 Position() const { return position_; }
 
     // Null takes the keyboard away.

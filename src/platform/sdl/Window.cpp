@@ -32,7 +32,7 @@ Vec2 SizeThatFitsDesktop() {
     return design * std::min(desktop.w / design.x, desktop.h / design.y) * ShareOfDesktop;
 }
 
-void SetIcon(SDL_Window* window, Bitmap icon) {
+void ShowIcon(SDL_Window* window, Bitmap icon) {
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(icon.pixels.data(), icon.width, icon.height, 32,
                                                               icon.width * 4, SDL_PIXELFORMAT_RGBA32);
     SDL_SetWindowIcon(window, surface);
@@ -81,10 +81,13 @@ Vec2 Window::GamePixels() const {
     return glm::max(glm::round(glm::min(output, Vec2(output.y * WidestAspect, output.x / NarrowestAspect))), 1.f);
 }
 
-void Window::Show(Engine& engine, std::string_view iconSprite) {
+void Window::Show(Engine& engine) {
     engine.Get<Graphics>().SetDevice(MakeWindowDevice(*renderer_));
-    SetIcon(window_.get(), engine.Get<Atlas>().ReadPixels(Sprite::Get(iconSprite)));
     lastFrame_ = SteadySeconds();
+}
+
+void Window::SetIcon(Engine& engine, std::string_view sprite) {
+    ShowIcon(window_.get(), engine.Get<Atlas>().ReadPixels(Sprite::Get(sprite)));
 }
 
 void Window::HandleEvents(Engine& engine) {

@@ -24,7 +24,9 @@ public:
     // The pixels that the game fills.
     Vec2 GamePixels() const;
     // From now on the engine draws here.
-    void Show(Engine& engine, std::string_view iconSprite);
+    void Show(Engine& engine);
+    // Reads a whole atlas page, so it waits until the first frame is up.
+    void SetIcon(Engine& engine, std::string_view sprite);
 
     // Passes input, focus and size on to the engine. While minimised it waits a little for something to happen.
     void HandleEvents(Engine& engine);

@@ -27,6 +27,13 @@ Object& SafeArea(Object& canvas) {
     return area;
 }
 
+// The open sky of the battle, clear of the stage panel above and the buttons down both sides: what follows a fighter
+// there stays readable when the fighter stands at the screen's edge or towers over the frame.
+const Object& BattleRoom(Object& canvas) {
+    constexpr float Sides = 150, UnderStagePanel = 270;
+    return kit::Group(SafeArea(canvas), "BattleRoom", Fill(Sides, UnderStagePanel, Sides, FrameBands::BattleFloor));
+}
+
 }  // namespace
 
 void BuildFrame(Object& root, InGameMgr& battle) {
@@ -35,7 +42,7 @@ void BuildFrame(Object& root, InGameMgr& battle) {
     battle.GameUiMgr = &ui;
     ChooseSounds(ui);
 
-    BuildBattlePools(canvas, ui);
+    BuildBattlePools(canvas, ui, BattleRoom(canvas));
     Object& hud = SafeArea(canvas);
     BuildBattleHud(hud, ui);
     BuildTopBar(hud, ui);

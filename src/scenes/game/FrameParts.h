@@ -15,8 +15,8 @@ inline constexpr float SkillBar = 165;
 inline constexpr float BattleFloor = MenuTabs + MenuPanel + SkillBar;
 }  // namespace FrameBands
 
-// Enemy bars and the damage and evasion numbers, which hang over the fighters.
-void BuildBattlePools(Object& canvas, InGameUiMgr& ui);
+// Enemy bars and the damage and evasion numbers, which hang over the fighters and keep inside `room`.
+void BuildBattlePools(Object& canvas, InGameUiMgr& ui, const Object& room);
 // Currencies, the stage panel with its gauges and boss button, and the buttons down both sides.
 void BuildTopBar(Object& safeArea, InGameUiMgr& ui);
 // The side buttons whose notices belong to windows that are built later.

@@ -32,16 +32,22 @@ Object& MenuPanel(Object& area, const MenuLook& look) {
 
 void BuildTabs(Object& area, InGameUiMgr& ui) {
     Object& bar = kit::Sheet(area, "MenuTabs", BottomBand(FrameBands::MenuTabs), theme::Night);
+    // On down past the safe area, so that the battle never shows under a gesture bar.
+    constexpr float UnderSafeArea = 400;
+    kit::Sheet(bar, "Footing", BottomBand(UnderSafeArea).At(0, -UnderSafeArea), theme::Night);
     Object& row = kit::EvenRow(bar, "Tabs", Fill(), 0);
     for (int i = 0; i < std::ssize(Menus); ++i) {
         TabButton* tab = kit::MenuTab(row, "Tab", Tall(), Menus[i].sprite, Menus[i].title);
         kit::OnClick(tab, "OnClickMenuTab(" + std::to_string(i) + ")", [&ui, i] { ui.OnClickMenuTab(i); });
         ui.MenuTabs.push_back(tab);
     }
-    ui.Obj_LockMenuSkill = kit::LockCover(ui.MenuTabs[InGameUiMgr::SkillTab], "Obj_LockMenuSkill").object;
-    ui.Obj_LockMenuMob = kit::LockCover(ui.MenuTabs[InGameUiMgr::SoulTab], "Obj_LockMenuMob").object;
-    ui.Obj_LockMenuDungeon = kit::LockCover(ui.MenuTabs[InGameUiMgr::DungeonTab], "Obj_LockMenuDungeon").object;
-    ui.Obj_LockMenuShop = kit::LockCover(ui.MenuTabs[InGameUiMgr::ShopTab], "Obj_LockMenuShop").object;
+    const auto lock = [&ui](InGameUiMgr::MenuTab tab, std::string name) {
+        return kit::MenuTabLock(ui.MenuTabs[tab], std::move(name), Menus[tab].title).object;
+    };
+    ui.Obj_LockMenuSkill = lock(InGameUiMgr::SkillTab, "Obj_LockMenuSkill");
+    ui.Obj_LockMenuMob = lock(InGameUiMgr::SoulTab, "Obj_LockMenuMob");
+    ui.Obj_LockMenuDungeon = lock(InGameUiMgr::DungeonTab, "Obj_LockMenuDungeon");
+    ui.Obj_LockMenuShop = lock(InGameUiMgr::ShopTab, "Obj_LockMenuShop");
 }
 
 }  // namespace

@@ -42,8 +42,8 @@ Object& BuildDayRow(Object& list) {
 }
 
 // An icon for each kind of reward, named after it; the row shows the one it pays.
-Object& RewardIcons(Object& parent, const Placement& place) {
-    Object& root = kit::Group(parent, "TR_IconRoot", place);
+Object& RewardIcons(Object& parent, std::string name, const Placement& place) {
+    Object& root = kit::Group(parent, std::move(name), place);
     const std::pair<const char*, const char*> icons[] = {{"jewel", "icons/currency/gem"},
                                                          {"key", "icons/currency/key"},
                                                          {"gacha_soul", "icons/currency/soul"},
@@ -52,21 +52,31 @@ Object& RewardIcons(Object& parent, const Placement& place) {
     return root;
 }
 
-Ctr_ItemMissionPass::Track BuildTrack(Object& card, const char* name, const Placement& place, bool ad) {
+// The looks of one of a pass row's two rewards.
+struct Track {
+    Object* iconRoot;
+    Label* reward;
+    Object* noti;
+    Object* completed;
+};
+
+Track BuildTrack(Object& card, const char* name, const Placement& place, bool ad) {
     Object& well = kit::Well(card, name, place);
-    Ctr_ItemMissionPass::Track track;
-    track.TR_IconRoot = &RewardIcons(well, Fill(30, 22, 30, 44));
-    track.lbl_reward = kit::Label(well, "lbl_reward", BottomBand(40, 4).At(0, 4), theme::Number.Sized(30));
+    // The scene's names of the ad track's parts end in "Pre".
+    const std::string suffix = ad ? "Pre" : "";
+    Track track{};
+    track.iconRoot = &RewardIcons(well, "TR_IconRoot" + suffix, Fill(30, 22, 30, 44));
+    track.reward = kit::Label(well, "lbl_reward" + suffix, BottomBand(40, 4).At(0, 4), theme::Number.Sized(30));
     if (ad) {
         kit::Icon(well, "icons/ui/ad", TopLeft(48, 48).At(4, -4));
     } else {
         kit::Badge(well, "Free", TopLeft(88, 34).At(4, -4), "무료", theme::Selection);
     }
-    Object& notice = *kit::Hidden(kit::Group(well, "Obj_Noti"));
+    Object& notice = *kit::Hidden(kit::Group(well, "Obj_Noti" + suffix));
     kit::Highlight(notice, "Rim", theme::Gold)->SetActive(true);
     kit::Dot(notice, "Dot")->SetActive(true);
-    track.Obj_Noti = &notice;
-    track.Obj_PanCompleted = TakenCover(well, "Obj_PanCompleted", Center(72, 72));
+    track.noti = &notice;
+    track.completed = TakenCover(well, "Obj_PanCompleted" + suffix, Center(72, 72));
     return track;
 }
 
@@ -78,18 +88,30 @@ Object& BuildPassRow(Object& list, bool battlePass) {
     row.lbl_mission = kit::Label(card, "lbl_mission", Fill(96, 14, 380, 60), theme::Heading.Sized(30).Left());
     row.img_Gauage = kit::Gauge(card, "Gauge", BottomBand(30, 24, 380).At(0, 22), kit::BarHue::Green).bar;
 
-    row.Free = BuildTrack(card, "Free", Right(150, 146).At(-190, 0), false);
-    row.Pre = BuildTrack(card, "Pre", Right(150, 146).At(-22, 0), true);
-    kit::OnClick(row.Free.TR_IconRoot->Parent(), "BtnClick_GetReward", [&row] { row.BtnClick_GetReward(); });
-    kit::OnClick(row.Pre.TR_IconRoot->Parent(), "BtnClick_GetRewardAd", [&row] { row.BtnClick_GetRewardAd(); });
+    const Track free = BuildTrack(card, "Free", Right(150, 146).At(-190, 0), false);
+    row.TR_IconRoot = free.iconRoot;
+    row.lbl_reward = free.reward;
+    row.Obj_Noti = free.noti;
+    row.Obj_PanCompleted = free.completed;
+    const Track ad = BuildTrack(card, "Pre", Right(150, 146).At(-22, 0), true);
+    row.TR_IconRootPre = ad.iconRoot;
+    row.lbl_rewardPre = ad.reward;
+    row.Obj_NotiPre = ad.noti;
+    row.Obj_PanCompletedPre = ad.completed;
+    kit::OnClick(free.iconRoot->Parent(), "BtnClick_GetReward", [&row] { row.BtnClick_GetReward(); });
+    kit::OnClick(ad.iconRoot->Parent(), "BtnClick_GetRewardAd", [&row] { row.BtnClick_GetRewardAd(); });
     return card;
 }
 
+// One tab's looks, and the fields of the window that take its parts.
 struct TabLook {
     const char* name;
     const char* text;
-    const char* lock;  // none when the tab is always open
-    Template row;
+    std::function<void()> onClick;
+    TabButton*& button;
+    Object*& noti;
+    Object*& panel;
+    ScrollView*& list;
 };
 
 }  // namespace
@@ -98,42 +120,40 @@ Ctr_Mission& BuildMissionWindow(Object& popups) {
     const auto popup = kit::Popup(popups, "Pan_Mission", {960, 1560}, "미션");
     popup.OnClose("BtnClick_Close");
     auto& mission = popup.object->Add<Ctr_Mission>();
+    mission.templateDayItem = BuildDayRow;
+    mission.templateStageItem = [](Object& list) -> Object& { return BuildPassRow(list, false); };
+    mission.templateBattleItem = [](Object& list) -> Object& { return BuildPassRow(list, true); };
 
-    const Template dayRow = BuildDayRow;
-    const Template stageRow = [](Object& list) -> Object& { return BuildPassRow(list, false); };
-    const Template battleRow = [](Object& list) -> Object& { return BuildPassRow(list, true); };
-    const TabLook looks[Ctr_Mission::TabCount] = {{"Day", "일일", nullptr, dayRow},
-                                                  {"Stage", "스테이지", nullptr, stageRow},
-                                                  {"Battle", "처치", "Obj_LockBattle", battleRow},
-                                                  {"Stage2", "스테이지 II", "Obj_LockStage2", stageRow},
-                                                  {"Battle2", "처치 II", "Obj_LockBattle2", battleRow}};
-    using Handler = void (Ctr_Mission::*)();
-    const Handler handlers[Ctr_Mission::TabCount] = {&Ctr_Mission::OnClickTab_Day, &Ctr_Mission::OnClickTab_Stage,
-                                                     &Ctr_Mission::OnClickTab_Battle, &Ctr_Mission::OnClickTab_Stage2,
-                                                     &Ctr_Mission::OnClickTab_Battle2};
+    Ctr_Mission& m = mission;  // short, for the table
+    const TabLook looks[] = {
+        {"Day", "일일", [&m] { m.OnClickTab_Day(); }, m.Tab_Day, m.Obj_notiTabDay, m.Obj_PanDay, m.scrollView_Day},
+        {"Stage", "스테이지", [&m] { m.OnClickTab_Stage(); }, m.Tab_Stage, m.Obj_notiTabStage, m.Obj_PanStage,
+         m.scrollView_Stage},
+        {"Battle", "처치", [&m] { m.OnClickTab_Battle(); }, m.Tab_Battle, m.Obj_notiTabBattle, m.Obj_PanBattle,
+         m.scrollView_Battle},
+        {"Stage2", "스테이지 II", [&m] { m.OnClickTab_Stage2(); }, m.Tab_Stage2, m.Obj_notiTabStage2, m.Obj_PanStage2,
+         m.scrollView_Stage2},
+        {"Battle2", "처치 II", [&m] { m.OnClickTab_Battle2(); }, m.Tab_Battle2, m.Obj_notiTabBattle2, m.Obj_PanBattle2,
+         m.scrollView_Battle2}};
 
     Object& tabs = kit::EvenRow(popup.body, "Tabs", TopBand(84), 8);
-    for (int index = 0; index < Ctr_Mission::TabCount; ++index) {
-        const TabLook& look = looks[index];
-        Ctr_Mission::Tab& tab = mission.Tabs[index];
-        tab.button = kit::Tab(tabs, std::string("Tab_") + look.name, Tall(), look.text);
-        kit::OnClick(tab.button, std::string("OnClickTab_") + look.name,
-                     [&mission, handler = handlers[index]] { (mission.*handler)(); });
-        tab.noti = kit::Dot(tab.button, std::string("Obj_notiTab") + look.name);
-        if (look.lock) tab.lock = kit::LockCover(tab.button, look.lock).object;
-
-        Object& panel = *kit::Hidden(kit::Group(popup.body, std::string("Obj_Pan") + look.name, Fill(0, 104, 0, 0)));
-        tab.panel = &panel;
-        const float claimAllRoom = index == Ctr_Mission::Day ? 128 : 0;
-        tab.scrollView = kit::ScrollList(panel, std::string("scrollView_") + look.name, Fill(0, 0, 0, claimAllRoom));
-        tab.templateScrollItem = look.row;
+    for (const TabLook& look : looks) {
+        look.button = kit::Tab(tabs, std::string("Tab_") + look.name, Tall(), look.text);
+        kit::OnClick(look.button, std::string("OnClickTab_") + look.name, look.onClick);
+        look.noti = kit::Dot(look.button, std::string("Obj_notiTab") + look.name);
+        look.panel = kit::Hidden(kit::Group(popup.body, std::string("Obj_Pan") + look.name, Fill(0, 104, 0, 0)));
+        const float claimAllRoom = &look.panel == &mission.Obj_PanDay ? 128 : 0;  // under the daily list
+        look.list = kit::ScrollList(*look.panel, std::string("scrollView_") + look.name, Fill(0, 0, 0, claimAllRoom));
     }
-    mission.Tabs[Ctr_Mission::Day].button->SetOn(true);
-    mission.Tabs[Ctr_Mission::Day].panel->SetActive(true);
+    mission.Obj_LockBattle = kit::TabLock(mission.Tab_Battle, "Obj_LockBattle", "처치").object;
+    mission.Obj_LockStage2 = kit::TabLock(mission.Tab_Stage2, "Obj_LockStage2", "스테이지 II").object;
+    mission.Obj_LockBattle2 = kit::TabLock(mission.Tab_Battle2, "Obj_LockBattle2", "처치 II").object;
+    mission.Tab_Day->SetOn(true);
+    mission.Obj_PanDay->SetActive(true);
 
-    Object& dayPanel = *mission.Tabs[Ctr_Mission::Day].panel;
-    const auto claimAll = kit::Button(dayPanel, "Btn_GetAllDay", Bottom(440, 108), kit::Hue::Green, "모두 받기")
-                              .OnClick("BtnClick_GetAllDay", [&mission] { mission.BtnClick_GetAllDay(); });
+    const auto claimAll =
+        kit::Button(*mission.Obj_PanDay, "Btn_GetAllDay", Bottom(440, 108), kit::Hue::Green, "모두 받기")
+            .OnClick("BtnClick_GetAllDay", [&mission] { mission.BtnClick_GetAllDay(); });
     // Greys the button out while there is nothing to claim, and takes its presses.
     mission.Obj_LockGetAllDay = kit::Button(claimAll, "Obj_LockGetAllDay", Fill(), kit::Hue::Grey, "모두 받기").object;
     return mission;

@@ -23,29 +23,37 @@ Object& Pool(Object& parent, std::string name, int count, const Template& make) 
 }
 
 // Its behaviour sizes it for a boss or a common monster.
-Object& MakeEnemyBar(Object& parent) {
-    Object& bar = kit::Group(parent, "GaugeEnemy", Center(120, 28));
-    const auto gauge = kit::Gauge(bar, "Gauge", Fill(), kit::BarHue::Red, "lbl_leftHp");
-    auto& ctr = bar.Add<CtrGaugeChr>();
-    ctr.img_gauge = gauge.trail;
-    ctr.img_gaugeFront = gauge.bar;
-    ctr.lbl_leftHp = gauge.label;
-    return bar;
+Template EnemyBar(const Object& room) {
+    return [&room](Object& parent) -> Object& {
+        Object& bar = kit::KeepWithin(kit::Group(parent, "GaugeEnemy", Center(120, 28)), room);
+        const auto gauge = kit::Gauge(bar, "Gauge", Fill(), kit::BarHue::Red, "lbl_leftHp");
+        auto& ctr = bar.Add<CtrGaugeChr>();
+        ctr.img_gauge = gauge.trail;
+        ctr.img_gaugeFront = gauge.bar;
+        ctr.lbl_leftHp = gauge.label;
+        return bar;
+    };
 }
 
-// The behaviour writes into the first label and tints the enemies' numbers itself.
-Template DamageNumber(std::string name, TextStyle style, float rise) {
-    return [name = std::move(name), style, rise](Object& parent) -> Object& {
+// The behaviour writes into the first label and tints the enemies' numbers itself. The number's own text keeps inside
+// the room, so that a short one may stand close to the edge, and so does the way that it rises.
+Template DamageNumber(std::string name, TextStyle style, float rise, const Object& room) {
+    return [name = std::move(name), style, rise, &room](Object& parent) -> Object& {
         Object& number = kit::Group(parent, name, Center(360, 96));
-        kit::Label(number, "lbl_damage", Fill(), style);
+        ::Label& label = *kit::Label(number, "lbl_damage", Fill(), style);
+        kit::KeepWithin(number, room, [&label, rise] { return label.TextSize() + Vec2(0, 2 * rise); });
         return kit::FloatAway(number, rise, 0.8f);
     };
 }
 
-Object& MakeEvasion(Object& parent) {
-    Object& text = kit::Group(parent, "ActTextAvoid", Center(300, 70));
-    kit::Text(text, "MISS", Fill(), theme::Title.Sized(46).Colored(theme::Mana));
-    return kit::FloatAway(text, 70, 0.7f);
+Template Evasion(const Object& room) {
+    return [&room](Object& parent) -> Object& {
+        constexpr float Width = 300, Height = 70, Rise = 70;
+        Object& text = kit::Group(parent, "ActTextAvoid", Center(Width, Height));
+        kit::KeepWithin(text, room, [] { return Vec2(Width, Height + 2 * Rise); });
+        kit::Text(text, "MISS", Fill(), theme::Title.Sized(46).Colored(theme::Mana));
+        return kit::FloatAway(text, Rise, 0.7f);
+    };
 }
 
 // Quick at first, then gliding into the counter.
@@ -108,17 +116,18 @@ Template FlyIn(std::string sprite, Object* target) {
 
 }  // namespace
 
-void BuildBattlePools(Object& canvas, InGameUiMgr& ui) {
+void BuildBattlePools(Object& canvas, InGameUiMgr& ui, const Object& room) {
     // Over the battle and under the frame, which stays readable while the scenery changes.
     Object& fade = *kit::Hidden(kit::Group(canvas, "img_GameFade"));
     ui.img_GameFade = &fade.Add<::Image>(Color::Black);
 
-    ui.Trnas_GaugeEnemys = &Pool(canvas, "Trnas_GaugeEnemys", EnemyBars, MakeEnemyBar);
-    ui.TR_DmgEnemys =
-        &Pool(canvas, "TR_DmgEnemys", EnemyNumbers, DamageNumber("DmgEnemy", theme::Banner.Sized(60).OneLine(), 110));
-    ui.TR_DmgPlayers = &Pool(canvas, "TR_DmgPlayers", PlayerNumbers,
-                             DamageNumber("DmgPlayer", theme::Title.Sized(48).Colored(theme::Loss).OneLine(), 80));
-    ui.TR_ActTextAvoid = &Pool(canvas, "TR_ActTextAvoid", Evasions, MakeEvasion);
+    ui.Trnas_GaugeEnemys = &Pool(canvas, "Trnas_GaugeEnemys", EnemyBars, EnemyBar(room));
+    ui.TR_DmgEnemys = &Pool(canvas, "TR_DmgEnemys", EnemyNumbers,
+                            DamageNumber("DmgEnemy", theme::Banner.Sized(60).OneLine(), 110, room));
+    ui.TR_DmgPlayers =
+        &Pool(canvas, "TR_DmgPlayers", PlayerNumbers,
+              DamageNumber("DmgPlayer", theme::Title.Sized(48).Colored(theme::Loss).OneLine(), 80, room));
+    ui.TR_ActTextAvoid = &Pool(canvas, "TR_ActTextAvoid", Evasions, Evasion(room));
 }
 
 void BuildRewardPools(Object& canvas, InGameUiMgr& ui) {

@@ -36,11 +36,8 @@ constexpr Color DimColor = Color::Hex(0x0b0618);
 // Keeps the four blocks of the dim around the frame, and the message on the other half of the screen.
 class TutoSpotlight : public Component {
 public:
-    // A control out of sight in a list is scrolled to first: the player may have scrolled it away.
     void Follow(Finder finder) {
         finder_ = std::move(finder);
-        const Object* target = finder_ ? finder_() : nullptr;
-        if (const Control* control = target ? target->Find<Control>() : nullptr) ScrollIntoView(*control);
         OnFrame();
     }
 
@@ -51,7 +48,10 @@ private:
     void OnFrame() override {
         Object* target = finder_ ? finder_() : nullptr;
         frame->SetActive(target != nullptr);
-        if (target) Ctr_TutoElement::PlaceOver(*frame, *target);
+        if (target) {
+            KeepInSight(*target);
+            Ctr_TutoElement::PlaceOver(*frame, *target);
+        }
         const Rect screen = Owner().GlobalRect();
         const Vec2 low = screen.Min() - Vec2(BeyondScreen), high = screen.Max() + Vec2(BeyondScreen);
         if (!target) {
@@ -72,6 +72,12 @@ private:
     void PointFinger(bool fromAbove) {
         finger->place = fromAbove ? Top(0, 0).At(0, -10) : Bottom(0, 0).At(0, 10);
         finger->rotation = fromAbove ? 180 : 0;
+    }
+
+    // A control in a list stays scrolled into sight: dragged away, it would leave the hole in the dim over whatever
+    // comes to lie there instead.
+    static void KeepInSight(const Object& target) {
+        if (const Control* control = target.Find<Control>()) ScrollIntoView(*control);
     }
 
     void Lay(int block, Vec2 min, Vec2 max) {
@@ -125,6 +131,12 @@ public:
         opening.objs_active = {look.root};
         opening.Event_start = [&tuto] { tuto.ShowBlackBG(); };
         opening.Delay_EndElement = 0;
+    }
+
+    // A popup that the script leads into, which may open while it runs.
+    Script& Allow(const Object& popup) {
+        tuto_.AllowPopup(popup);
+        return *this;
     }
 
     Ctr_TutoElement& Step(Kind kind) {
@@ -295,7 +307,9 @@ Script& Equip(Script& script, Ctr_CopiesMenu& menu, int slot, std::function<bool
     Object* slots = &menu.PopEquipCtr->Owner();
     const auto infoOrDone = [info, isEquipped] { return info->IsActive() || isEquipped(); };
     const auto slotsOrDone = [slots, isEquipped] { return slots->IsActive() || isEquipped(); };
-    return script.Press(UnequippedCell(menu), "눌러서 정보를 확인하세요.", infoOrDone)
+    return script.Allow(*info)
+        .Allow(*slots)
+        .Press(UnequippedCell(menu), "눌러서 정보를 확인하세요.", infoOrDone)
         .Press(ControlNamed("BtnClick_Equip", info), "장착하기를 누르세요.", slotsOrDone)
         .Press(ControlNamed(fmt::format("SelectSlot({})", slot), slots), "장착할 슬롯을 고르세요.", isEquipped);
 }
@@ -312,7 +326,7 @@ void ScriptSkill(Ctr_Tuto& tuto, const Look& look, InGameUiMgr& ui) {
     Object& menu = *ui.Obj_PanMenus.at(InGameUiMgr::SkillTab);
     Object* results = &ui.MenuShopCtr->GachaSkillCtr->Owner();
     Script script(tuto, look, Tutorial::Skill);
-    script
+    script.Allow(*results)
         .PressOwn(look.btnGift, "두 번째 스킬 슬롯이 열렸습니다!\n스킬 무료 소환을 선물로 드립니다.",
                   [results] { return results->IsActive(); })
         .Press(ControlNamed("BtnClick_Close", results), "소환한 스킬을 확인하세요.",

@@ -42,6 +42,30 @@ private:
     float seconds_;
 };
 
+class Confine final : public CanvasEffect {
+public:
+    Confine(const Object& room, std::function<Vec2()> extent) : room_(room), extent_(std::move(extent)) {}
+
+    void Apply(Painter& painter, const Rect& rect) override {
+        const Vec2 size = extent_ ? extent_() : rect.Size();
+        const Rect bounds = painter.state.transform.BoundsOf(Rect::Around(rect.Center(), size));
+        const Rect room = room_.GlobalRect();
+        const Vec2 shift{Inward(bounds.x, bounds.width, room.x, room.width),
+                         Inward(bounds.y, bounds.height, room.y, room.height)};
+        painter.state.transform = Affine::From(shift) * painter.state.transform;
+    }
+
+private:
+    // Along one axis; what is larger than the room is centred on it.
+    static float Inward(float low, float length, float roomLow, float roomLength) {
+        if (length >= roomLength) return roomLow + (roomLength - length) / 2 - low;
+        return std::max(roomLow - low, 0.f) - std::max(low + length - (roomLow + roomLength), 0.f);
+    }
+
+    const Object& room_;
+    std::function<Vec2()> extent_;
+};
+
 // From 0 to 1 and back.
 float Swing(float seconds, float period) {
     return 0.5f - 0.5f * std::cos(2 * Pi * seconds / period);
@@ -103,6 +127,10 @@ Object& FloatAway(Node node, float rise, float seconds, Clock clock) {
                     .opacity = 1 - Progress(Ease::InQuad, t - seconds * 0.6f, seconds * 0.4f)};
     };
     return HideAfter(Animate(node, poseAt, clock), seconds, clock);
+}
+
+Object& KeepWithin(Node node, const Object& room, std::function<Vec2()> extent) {
+    return node->Add<Confine>(room, std::move(extent)).Owner();
 }
 
 }  // namespace kit

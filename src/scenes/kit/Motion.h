@@ -36,4 +36,9 @@ Object& HideAfter(Node node, float seconds, Clock clock = Clock::Game);
 // Pops up, rises and fades, as a damage number does.
 Object& FloatAway(Node node, float rise = 90, float seconds = 0.8f, Clock clock = Clock::Game);
 
+// Draws the object moved as little as it takes to keep it inside `room`, for what follows a fighter to the screen's
+// edge. `extent`, when given, is the size about the object's centre that has to stay in: a label's text, say, and the
+// way that it will rise. Add it before any motion, so that the motion plays from the kept place.
+Object& KeepWithin(Node node, const Object& room, std::function<Vec2()> extent = {});
+
 }  // namespace kit

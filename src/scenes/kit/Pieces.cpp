@@ -1,5 +1,6 @@
 #include "scenes/kit/Pieces.h"
 
+#include "scenes/kit/Lip.h"
 #include "scenes/kit/Motion.h"
 
 namespace kit {
@@ -16,6 +17,16 @@ Object* HiddenMark(Object& mark) {
 // The parent less a margin that is a share of its size.
 Placement Inset(float share) {
     return {Vec2(share), Vec2(1 - share)};
+}
+
+// Its two looks say different things: what it does, and that it is done.
+TabButton* StateTab(Node parent, std::string name, const Placement& place, std::string_view off, std::string_view on) {
+    TabButton* tab = TwoLooks(parent, std::move(name), place);
+    tab->Obj_OFF->Add<::Image>(LipSprite(Hue::Gold));
+    Text(tab->Obj_OFF, off, AboveLip(), theme::ButtonText.Sized(31).OneLine());
+    tab->Obj_ON->Add<::Image>(LipSprite(Hue::Green));
+    Text(tab->Obj_ON, on, AboveLip(), theme::ButtonText.Sized(31).OneLine());
+    return tab;
 }
 
 }  // namespace
@@ -36,9 +47,14 @@ Object* Highlight(Node parent, std::string name, Color color) {
     return HiddenMark(Blink(Picture(parent, std::move(name), Fill(-5), "ui/outline", color), 0.6f));
 }
 
-LockParts LockCover(Node parent, std::string name, std::string labelName, std::string_view text) {
-    Object& cover = Block(Picture(parent, std::move(name), Fill(), labelName.empty() ? "ui/cover" : "ui/cover_thick"));
+Object& Cover(Node parent, std::string name, bool thick) {
+    Object& cover = Block(Picture(parent, std::move(name), Fill(), thick ? "ui/cover_thick" : "ui/cover"));
     cover.Add<OutsideLayout>();
+    return cover;
+}
+
+LockParts LockCover(Node parent, std::string name, std::string labelName, std::string_view text) {
+    Object& cover = Cover(parent, std::move(name), !labelName.empty());
     const Vec2 size = cover.Size();
     const float padlock = std::clamp(size.y * 0.55f, 44.f, 72.f);
     Object& row = Row(cover, "Row", Fill(8, 4), 12);
@@ -48,6 +64,40 @@ LockParts LockCover(Node parent, std::string name, std::string labelName, std::s
     ::Label* label = RowLabel(row, std::move(labelName), {}, text, size.x > 0 ? size.x - padlock - 40 : 600);
     label->SetStyle(theme::Body.Sized(30).Outlined());
     return {&cover, label};
+}
+
+// The name is dim, as that of a tab not chosen, and shrinks to the room that the padlock leaves: a tab in a row has
+// no size yet when it is built.
+LockParts TabLock(Node tab, std::string name, std::string_view text) {
+    constexpr float Padlock = 44, Margin = 10;
+    Object& cover = Cover(tab, std::move(name), true);
+    Icon(cover, "icons/ui/lock", Left(Padlock, Padlock).At(Margin, 0));
+    const Placement room = Fill(Padlock + 1.5f * Margin, 4, Margin, 4);
+    return {&cover, Label(cover, "lbl_locked", room, theme::Small.Sized(30).OneLine(), text)};
+}
+
+// The padlock takes the picture's place, over the caption.
+LockParts MenuTabLock(Node tab, std::string name, std::string_view text) {
+    Object& cover = Cover(tab, std::move(name), true);
+    Icon(cover, "icons/ui/lock", Bottom(64, 64).At(0, 68));
+    return {&cover, Label(cover, "lbl_locked", BottomBand(36, 8).At(0, 20), theme::Small.Sized(29).OneLine(), text)};
+}
+
+PageTabParts PageTabs(Node parent, int pages, float height, const PageTabNames& names,
+                      const std::function<void(int)>& choose, Action useShown) {
+    PageTabParts parts;
+    Object& row = Row(parent, "Pages", TopLeft(420, height), 14, Align::Start);
+    for (int page = 0; page < pages; ++page) {
+        const std::string number = std::to_string(page + 1);
+        TabButton* tab = Tab(row, names.tab + number, Center(124, height), number);
+        OnClick(tab, names.handler + "(" + std::to_string(page) + ")", [choose, page] { choose(page); });
+        parts.tabs.push_back(tab);
+        parts.dots.push_back(Dot(tab, names.dot + number));
+        if (page > 0) parts.locks.push_back(TabLock(tab, names.lock + number, number).object);
+    }
+    parts.inUse = StateTab(parent, names.inUse, TopRight(250, height), "장착", "장착중");
+    OnClick(parts.inUse, names.inUseHandler, std::move(useShown));
+    return parts;
 }
 
 GaugeParts Gauge(Node parent, std::string name, const Placement& place, BarHue hue, std::string labelName) {

@@ -19,6 +19,27 @@ struct LockParts {
 // A dark cover with a padlock over the whole parent, shown. Inside a button it lets the button answer, with its toast;
 // it blocks the buttons that it merely lies over. With a `labelName` it has a text beside the padlock.
 LockParts LockCover(Node parent, std::string name, std::string labelName = {}, std::string_view text = {});
+// The lock of a tab that has a name: over a cover that hides the tab's own face, the padlock stands beside that name,
+// so that a locked tab still reads plainly.
+LockParts TabLock(Node tab, std::string name, std::string_view text);
+// The same for a tab of the bottom menu, whose caption stays under the padlock.
+LockParts MenuTabLock(Node tab, std::string name, std::string_view text);
+
+// Tab n is named `tab` + n, its dot `dot` + n, its lock `lock` + n and its control `handler` + "(" + (n - 1) + ")".
+struct PageTabNames {
+    std::string tab, dot, lock, handler;
+    std::string inUse, inUseHandler;
+};
+struct PageTabParts {
+    std::vector<TabButton*> tabs;
+    std::vector<Object*> dots;   // one on each tab, hidden
+    std::vector<Object*> locks;  // locks[i] covers tabs[i + 1], shown
+    TabButton* inUse = nullptr;
+};
+// Numbered tabs for the pages of one set, such as ability pages or orb slots, in a row at the top left of the parent;
+// every page but the first has a lock. At the top right, the tab that is on while the page shown is the one in use.
+PageTabParts PageTabs(Node parent, int pages, float height, const PageTabNames& names,
+                      const std::function<void(int)>& choose, Action useShown);
 
 enum class BarHue { Gold, Red, Blue, Green, Violet, Pink, White };
 

@@ -53,24 +53,23 @@ Object* UpperText(Object& content, const char* name, std::string_view text) {
     return &group;
 }
 
-// The start button of the gold and boss dungeons: enter or replay, for a key or for an ad.
+// The start button of the gold and boss dungeons: enter or replay, for a key or for an ad. These are the menu's
+// fields for its parts.
 struct LevelStart {
-    Object *enter, *replay, *lock, *key, *ad;
-    Label* adLeft;
+    Object *&enter, *&replay, *&lock, *&key, *&ad;
+    Label*& adLeft;
 };
 
 // `dungeon` is "Gold" or "Boss", as in the names of the menu's fields.
-LevelStart LevelStartButton(Object& card, const std::string& dungeon, Action action) {
+void LevelStartButton(Object& card, const std::string& dungeon, Action action, const LevelStart& parts) {
     const std::string name = "BtnClick_StartDun" + dungeon;
     const auto button = StartButton(card, name.c_str(), std::move(action));
-    LevelStart parts{};
     parts.enter = UpperText(*button.content, "Enter", "입장");
     parts.replay = UpperText(*button.content, "Replay", "재도전");
     parts.key = CostFace(*button.content, "Key", "icons/currency/key", "lbl_cost", "1")->Owner().Parent();
     parts.adLeft = CostFace(*button.content, "Ad", "icons/ui/ad", "lbl_adPlay" + dungeon, "2/2");
     parts.ad = parts.adLeft->Owner().Parent();
     parts.lock = kit::Hidden(kit::LockCover(button, "Obj_LockBtn" + dungeon).object);
-    return parts;
 }
 
 // The title between the two arrows that step the level. A long name leaves the level to a second line.
@@ -105,13 +104,9 @@ void BuildGoldCard(Ctr_DungeonMenu& menu, Object& list) {
     menu.lbl_maxGold = kit::Label(most, "lbl_maxGold", Fill(88, 0, 0, 0),
                                   TextStyle{.size = 36, .color = theme::Gold}.Outlined().Left());
 
-    const LevelStart start = LevelStartButton(card, "Gold", [&menu] { menu.BtnClick_StartDunGold(); });
-    menu.Obj_BtnTxtGold = start.enter;
-    menu.Obj_BtnTxtReGold = start.replay;
-    menu.Obj_LockBtnGold = start.lock;
-    menu.Obj_BtnKeyGold = start.key;
-    menu.Obj_BtnAdGold = start.ad;
-    menu.lbl_adPlayGold = start.adLeft;
+    LevelStartButton(card, "Gold", [&menu] { menu.BtnClick_StartDunGold(); },
+                     {menu.Obj_BtnTxtGold, menu.Obj_BtnTxtReGold, menu.Obj_LockBtnGold, menu.Obj_BtnKeyGold,
+                      menu.Obj_BtnAdGold, menu.lbl_adPlayGold});
 }
 
 // One picture for each place and each boss of the table, of which the menu shows the pair of the level.
@@ -150,13 +145,9 @@ void BuildBossCard(Ctr_DungeonMenu& menu, Object& list) {
     menu.lbl_firstBoss->SetStyle(theme::Number.Sized(32).Colored(theme::Gem));
     menu.lbl_maxStone = RewardLine(block, "lbl_maxStone", TopBand(56).At(0, -146), "stone", "");
 
-    const LevelStart start = LevelStartButton(card, "Boss", [&menu] { menu.BtnClick_StartDunBoss(); });
-    menu.Obj_btnTxtBoss = start.enter;
-    menu.Obj_btnTxtReBoss = start.replay;
-    menu.Obj_LockBtnBoss = start.lock;
-    menu.Obj_BtnKeyBoss = start.key;
-    menu.Obj_BtnAdBoss = start.ad;
-    menu.lbl_adPlayBoss = start.adLeft;
+    LevelStartButton(card, "Boss", [&menu] { menu.BtnClick_StartDunBoss(); },
+                     {menu.Obj_btnTxtBoss, menu.Obj_btnTxtReBoss, menu.Obj_LockBtnBoss, menu.Obj_BtnKeyBoss,
+                      menu.Obj_BtnAdBoss, menu.lbl_adPlayBoss});
 
     const auto lock = kit::LockCover(card, "Obj_LockBoss", "lbl_unlockBoss");
     menu.Obj_LockBoss = kit::Hidden(lock.object);
@@ -175,35 +166,37 @@ Object& KeyOnlyCard(Object& list, const char* name, const char* picture, std::st
     return card;
 }
 
-kit::ButtonParts KeyStartButton(Object& card, const char* name, Action action) {
+// The start button of a key-only dungeon, and the cover that keeps its entry shut until it opens; `lock` and
+// `unlockText` are the menu's fields for the cover and its text, named `lockName` and `unlockName` in the scene.
+void KeyEntry(Object& card, const char* name, Action action, const std::string& lockName, Object*& lock,
+              const std::string& unlockName, Label*& unlockText) {
     const auto button = StartButton(card, name, std::move(action));
     UpperText(*button.content, "Enter", "입장");
     CostFace(*button.content, "Key", "icons/currency/key", "lbl_cost", "1");
-    return button;
+    const auto cover = kit::LockCover(kit::Group(card, "Entry", Fill(kTextLeft - 8, 0, 0, 0)), lockName, unlockName);
+    lock = kit::Hidden(cover.object);
+    unlockText = cover.label;
 }
 
 void BuildArtifactCard(Ctr_DungeonMenu& menu, Object& list) {
     Object& card = KeyOnlyCard(list, "Pan_DunArtifact", "pictures/dungeon_artifact", "아티팩트 던전",
                                "세 보스에게 입힌 피해만큼 상급 아티팩트를 얻을 확률이 올라갑니다.");
-    KeyStartButton(card, "BtnClick_StartDunArtifact", [&menu] { menu.BtnClick_StartDunArtifact(); });
-    const auto lock = kit::LockCover(kit::Group(card, "Entry", Fill(kTextLeft - 8, 0, 0, 0)), "Obj_LockBtnArtifact",
-                                     "lbl_unlockArtifact");
-    menu.Obj_LockBtnArtifact = kit::Hidden(lock.object);
-    menu.lbl_unlockArtifact = lock.label;
+    KeyEntry(
+        card, "BtnClick_StartDunArtifact", [&menu] { menu.BtnClick_StartDunArtifact(); }, "Obj_LockBtnArtifact",
+        menu.Obj_LockBtnArtifact, "lbl_unlockArtifact", menu.lbl_unlockArtifact);
 }
 
 void BuildDevilKingCard(Ctr_DungeonMenu& menu, Object& list) {
     constexpr float crown = 72;
     Object& card = KeyOnlyCard(list, "Pan_DunDevilKing", "pictures/dungeon_devil_king", "악마왕 던전",
                                "쓰러지지 않는 악마왕에게 최고 피해를 기록하고 골드와 마석을 얻으세요.", crown);
+    // Under the entry's cover, which keeps the ranking shut too.
     kit::BareButton(card, "BtnClick_RankDevilKing", TopRight(crown, crown).At(-16 - kStartWidth - 10, -14),
                     "icons/ui/crown")
         .OnClick("BtnClick_RankDevilKing", [&menu] { menu.BtnClick_RankDevilKing(); });
-    KeyStartButton(card, "BtnClick_StartDunDevilKing", [&menu] { menu.BtnClick_StartDunDevilKing(); });
-    const auto lock = kit::LockCover(kit::Group(card, "Entry", Fill(kTextLeft - 8, 0, 0, 0)), "Obj_LockBtnDevilKing",
-                                     "lbl_unlockDevilKing");
-    menu.Obj_LockBtnDevilKing = kit::Hidden(lock.object);
-    menu.lbl_unlockDevilKing = lock.label;
+    KeyEntry(
+        card, "BtnClick_StartDunDevilKing", [&menu] { menu.BtnClick_StartDunDevilKing(); }, "Obj_LockBtnDevilKing",
+        menu.Obj_LockBtnDevilKing, "lbl_unlockDevilKing", menu.lbl_unlockDevilKing);
 }
 
 void BuildTopStrip(Ctr_DungeonMenu& menu, Object& panel) {

@@ -93,7 +93,7 @@ void BuildTabs(Ctr_ShopMenu& shop, Object& panel) {
     kit::OnClick(shop.Tab_Package, "OnClickTab_Package", [&shop] { shop.OnClickTab_Package(); });
     kit::OnClick(shop.Tab_Limited, "OnClickTab_Limited", [&shop] { shop.OnClickTab_Limited(); });
     kit::OnClick(shop.Tab_Change, "OnClickTab_Change", [&shop] { shop.OnClickTab_Change(); });
-    shop.Obj_LockChangeTab = kit::LockCover(shop.Tab_Change, "Obj_LockChangeTab").object;
+    shop.Obj_LockChangeTab = kit::TabLock(shop.Tab_Change, "Obj_LockChangeTab", "교환").object;
 
     shop.Obj_PanAP = kit::Hidden(kit::Group(panel, "Obj_PanAP", TopRight(310, 68).At(-26, -21)));
     shop.lbl_AP = kit::CurrencyPill(*shop.Obj_PanAP, "lbl_AP", Left(244, 64), "ap").label;

@@ -1,7 +1,6 @@
 #include "scenes/menus/StatusMenu.h"
 
 #include "scenes/kit/Kit.h"
-#include "scenes/kit/Lip.h"
 #include "scenes/menus/ArtifactLooks.h"
 #include "screens/upgrade/Ctr_ItemAbility.h"
 #include "screens/upgrade/Ctr_ItemStatus.h"
@@ -49,17 +48,6 @@ Object& BuildStatRow(Object& list) {
     return card;
 }
 
-// A tab whose two looks say different things: what it does, and that it is done.
-TabButton* StateTab(kit::Node parent, std::string name, const Placement& place, std::string_view off,
-                    std::string_view on) {
-    TabButton* tab = kit::TwoLooks(parent, std::move(name), place);
-    tab->Obj_OFF->Add<Image>(kit::LipSprite(Hue::Gold));
-    kit::Text(tab->Obj_OFF, off, kit::AboveLip(), theme::ButtonText.Sized(31).OneLine());
-    tab->Obj_ON->Add<Image>(kit::LipSprite(Hue::Green));
-    kit::Text(tab->Obj_ON, on, kit::AboveLip(), theme::ButtonText.Sized(31).OneLine());
-    return tab;
-}
-
 Ctr_ItemAbility& BuildAbilitySlot(Object& column, int index) {
     Object& slot = kit::Group(column, "Item_Ability" + std::to_string(index), Wide(88));
     auto& item = slot.Add<Ctr_ItemAbility>();
@@ -77,22 +65,24 @@ Ctr_ItemAbility& BuildAbilitySlot(Object& column, int index) {
 }
 
 void BuildPageTabs(Object& panel, Ctr_StatusMenu& menu) {
-    Object& pages = kit::Row(panel, "Pages", TopLeft(420, 80), 14, Align::Start);
-    TabButton** tabs[] = {&menu.Tab_AbilityGroup1, &menu.Tab_AbilityGroup2, &menu.Tab_AbilityGroup3};
-    Object** dots[] = {&menu.Obj_NotiAbility1, &menu.Obj_NotiAbility2, &menu.Obj_NotiAbility3};
-    for (int page = 0; page < 3; ++page) {
-        const std::string number = std::to_string(page + 1);
-        TabButton* tab = kit::Tab(pages, "Tab_AbilityGroup" + number, Center(124, 80), number);
-        kit::OnClick(tab, "TabClick_AbilityGroup(" + std::to_string(page) + ")",
-                     [&menu, page] { menu.TabClick_AbilityGroup(page); });
-        *tabs[page] = tab;
-        *dots[page] = kit::Dot(tab, "Obj_NotiAbility" + number);
-    }
-    menu.Obj_LockAbility2 = kit::LockCover(menu.Tab_AbilityGroup2, "Obj_LockAbility2").object;
-    menu.Obj_LockAbility3 = kit::LockCover(menu.Tab_AbilityGroup3, "Obj_LockAbility3").object;
-
-    menu.Tab_AbilityEquip = StateTab(panel, "Tab_AbilityEquip", TopRight(250, 80), "장착", "장착중");
-    kit::OnClick(menu.Tab_AbilityEquip, "TabClick_EquipAbilityGroup", [&menu] { menu.TabClick_EquipAbilityGroup(); });
+    const kit::PageTabParts pages = kit::PageTabs(
+        panel, 3, 80,
+        {.tab = "Tab_AbilityGroup",
+         .dot = "Obj_NotiAbility",
+         .lock = "Obj_LockAbility",
+         .handler = "TabClick_AbilityGroup",
+         .inUse = "Tab_AbilityEquip",
+         .inUseHandler = "TabClick_EquipAbilityGroup"},
+        [&menu](int page) { menu.TabClick_AbilityGroup(page); }, [&menu] { menu.TabClick_EquipAbilityGroup(); });
+    menu.Tab_AbilityGroup1 = pages.tabs[0];
+    menu.Tab_AbilityGroup2 = pages.tabs[1];
+    menu.Tab_AbilityGroup3 = pages.tabs[2];
+    menu.Obj_NotiAbility1 = pages.dots[0];
+    menu.Obj_NotiAbility2 = pages.dots[1];
+    menu.Obj_NotiAbility3 = pages.dots[2];
+    menu.Obj_LockAbility2 = pages.locks[0];
+    menu.Obj_LockAbility3 = pages.locks[1];
+    menu.Tab_AbilityEquip = pages.inUse;
 }
 
 Object& BuildAbilityPanel(Object& parent, Ctr_StatusMenu& menu) {
@@ -129,8 +119,8 @@ void BuildTabs(Object& panel, Ctr_StatusMenu& menu) {
         MenuTab(tabs, "Tab_Ability", "특성", "OnClickTab_Ability", [&menu] { menu.OnClickTab_Ability(); });
     menu.Tab_Artifact =
         MenuTab(tabs, "Tab_Artifact", "아티팩트", "OnClickTab_Artifact", [&menu] { menu.OnClickTab_Artifact(); });
-    menu.Obj_LockAbility = kit::LockCover(menu.Tab_Ability, "Obj_LockAbility").object;
-    menu.Obj_LockArtifact = kit::LockCover(menu.Tab_Artifact, "Obj_LockArtifact").object;
+    menu.Obj_LockAbility = kit::TabLock(menu.Tab_Ability, "Obj_LockAbility", "특성").object;
+    menu.Obj_LockArtifact = kit::TabLock(menu.Tab_Artifact, "Obj_LockArtifact", "아티팩트").object;
     menu.Obj_NotiAbility = kit::Dot(menu.Tab_Ability, "Obj_NotiAbility");
     menu.Obj_NotiArtifact = kit::Dot(menu.Tab_Artifact, "Obj_NotiArtifact");
 

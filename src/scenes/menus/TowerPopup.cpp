@@ -3,7 +3,6 @@
 #include "scenes/menus/TowerPopup.h"
 
 #include "scenes/kit/Kit.h"
-#include "scenes/kit/Lip.h"
 #include "screens/upgrade/Ctr_PopTower.h"
 #include "screens/upgrade/Ctr_TowerOrb.h"
 #include "screens/upgrade/Ctr_TowerRobe.h"
@@ -21,17 +20,6 @@ constexpr float kBelowTabs = 104;
 constexpr int kTopGrade = 7;
 const Color kOrbLight = Color::Hex(0x8fd0ff);
 
-// A tab whose two looks say different things: what it does, and that it is done.
-TabButton* StateTab(kit::Node parent, std::string name, const Placement& place, std::string_view off,
-                    std::string_view on) {
-    TabButton* tab = kit::TwoLooks(parent, std::move(name), place);
-    tab->Obj_OFF->Add<Image>(kit::LipSprite(Hue::Gold));
-    kit::Text(tab->Obj_OFF, off, kit::AboveLip(), theme::ButtonText.Sized(31).OneLine());
-    tab->Obj_ON->Add<Image>(kit::LipSprite(Hue::Green));
-    kit::Text(tab->Obj_ON, on, kit::AboveLip(), theme::ButtonText.Sized(31).OneLine());
-    return tab;
-}
-
 // Pops in and hides itself: the flash of a craft, a level or a result.
 Object* Flash(Object& object, float seconds) {
     return kit::Hidden(kit::HideAfter(kit::PopIn(object, 0.5f, 0.25f), seconds, kit::Clock::Real));
@@ -44,21 +32,24 @@ Object& Floor(Object& body, std::string name) {
 // The orb floor
 
 void BuildOrbSlotTabs(Object& floor, Ctr_TowerOrb& orb) {
-    Object& tabs = kit::Row(floor, "Slots", TopLeft(420, 84), 14, Align::Start);
-    TabButton** slots[] = {&orb.Tab_Orb1, &orb.Tab_Orb2, &orb.Tab_Orb3};
-    Object** dots[] = {&orb.Obj_NotiTab1, &orb.Obj_NotiTab2, &orb.Obj_NotiTab3};
-    for (int slot = 0; slot < tower::OrbSlots; ++slot) {
-        const std::string number = std::to_string(slot + 1);
-        TabButton* tab = kit::Tab(tabs, "Tab_Orb" + number, Center(124, 84), number);
-        kit::OnClick(tab, "TabClick_OrbSlot(" + std::to_string(slot) + ")",
-                     [&orb, slot] { orb.TabClick_OrbSlot(slot); });
-        *slots[slot] = tab;
-        *dots[slot] = kit::Dot(tab, "Obj_NotiTab" + number);
-    }
-    orb.Obj_LockSlot2 = kit::LockCover(orb.Tab_Orb2, "Obj_LockSlot2").object;
-    orb.Obj_LockSlot3 = kit::LockCover(orb.Tab_Orb3, "Obj_LockSlot3").object;
-    orb.Tab_OrbEquip = StateTab(floor, "Tab_OrbEquip", TopRight(250, 84), "장착", "장착중");
-    kit::OnClick(orb.Tab_OrbEquip, "TabClick_EquipOrbSlot", [&orb] { orb.TabClick_EquipOrbSlot(); });
+    const kit::PageTabParts slots = kit::PageTabs(
+        floor, tower::OrbSlots, 84,
+        {.tab = "Tab_Orb",
+         .dot = "Obj_NotiTab",
+         .lock = "Obj_LockSlot",
+         .handler = "TabClick_OrbSlot",
+         .inUse = "Tab_OrbEquip",
+         .inUseHandler = "TabClick_EquipOrbSlot"},
+        [&orb](int slot) { orb.TabClick_OrbSlot(slot); }, [&orb] { orb.TabClick_EquipOrbSlot(); });
+    orb.Tab_Orb1 = slots.tabs[0];
+    orb.Tab_Orb2 = slots.tabs[1];
+    orb.Tab_Orb3 = slots.tabs[2];
+    orb.Obj_NotiTab1 = slots.dots[0];
+    orb.Obj_NotiTab2 = slots.dots[1];
+    orb.Obj_NotiTab3 = slots.dots[2];
+    orb.Obj_LockSlot2 = slots.locks[0];
+    orb.Obj_LockSlot3 = slots.locks[1];
+    orb.Tab_OrbEquip = slots.inUse;
 }
 
 // One mark a grade, 0 for the empty slot: the orb of that grade in its light.
@@ -239,10 +230,13 @@ void BuildRobeStage(Object& card, Ctr_TowerRobe& robe) {
         .OnClick("BtnClick_RateInfo", [&robe] { robe.BtnClick_RateInfo(); });
 }
 
-void BuildRobeResults(Object& floor, Ctr_TowerRobe& robe) {
-    Object& enchanting = kit::Group(floor, "Obj_Enchanting", Top(600, 600).At(0, -40));
-    kit::Spin(kit::Icon(enchanting, "pictures/magic_circle", Center(520, 520)), 90);
-    kit::Text(enchanting, "단련 중...", Bottom(560, 80), theme::Title);
+// While it enchants, the loading veil covers the window and turns its spinner in the middle of the screen: the circle
+// turns about that spinner, over a card that hides the robe's name and effects.
+void BuildRobeResults(Object& floor, Object& card, Ctr_TowerRobe& robe) {
+    constexpr float CardAboveScreenMiddle = 77;
+    Object& enchanting = kit::Card(card, "Obj_Enchanting", Fill());
+    kit::Spin(kit::Icon(enchanting, "pictures/magic_circle", Center(520, 520).At(0, -CardAboveScreenMiddle)), 90);
+    kit::Text(enchanting, "단련 중...", Bottom(560, 80).At(0, 36), theme::Title);
     robe.Obj_Enchanting = kit::Hidden(enchanting);
 
     const auto result = [&floor](std::string name, std::string_view text, Color color) {
@@ -293,7 +287,7 @@ Ctr_TowerRobe& BuildRobeFloor(Object& body) {
     robe.lbl_eff =
         kit::Label(kit::Well(card, "Effects", Fill(30, 510, 30, 24)), "lbl_eff", Fill(20, 12), theme::Body.Sized(31));
     BuildRobeControls(floor, robe);
-    BuildRobeResults(floor, robe);
+    BuildRobeResults(floor, card, robe);
     return robe;
 }
 
@@ -310,9 +304,9 @@ void BuildFloorTabs(Object& body, Ctr_PopTower& tower) {
     tower.Tab_2F = tab("Tab_2F", "2층", "TabClick_Tower2F", [&tower] { tower.TabClick_Tower2F(); });
     tower.Tab_3F = tab("Tab_3F", "3층", "TabClick_Tower3F", [&tower] { tower.TabClick_Tower3F(); });
     tower.Tab_4F = tab("Tab_4F", "4층", "TabClick_Tower4F", [&tower] { tower.TabClick_Tower4F(); });
-    tower.Obj_TabLock2F = kit::LockCover(tower.Tab_2F, "Obj_TabLock2F").object;
-    tower.Obj_TabLock3F = kit::LockCover(tower.Tab_3F, "Obj_TabLock3F").object;
-    tower.Obj_TabLock4F = kit::LockCover(tower.Tab_4F, "Obj_TabLock4F").object;
+    tower.Obj_TabLock2F = kit::TabLock(tower.Tab_2F, "Obj_TabLock2F", "2층").object;
+    tower.Obj_TabLock3F = kit::TabLock(tower.Tab_3F, "Obj_TabLock3F", "3층").object;
+    tower.Obj_TabLock4F = kit::TabLock(tower.Tab_4F, "Obj_TabLock4F", "4층").object;
     tower.Obj_Noti1F = kit::Dot(tower.Tab_1F, "Obj_Noti1F");
     tower.Obj_Noti2F = kit::Dot(tower.Tab_2F, "Obj_Noti2F");
     tower.Obj_Noti3F = kit::Dot(tower.Tab_3F, "Obj_Noti3F");

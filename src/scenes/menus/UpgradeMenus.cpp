@@ -119,9 +119,9 @@ Detail<Popup> BuildDetail(Object& popups, std::string_view title, const std::str
             detail.BtnClick_LvUp();
         });
     detail.Obj_NotiUp = kit::Dot(levelUp, "Obj_NotiUp");
-    kit::Button(buttons, "Btn_Equip", Tall(), Hue::Violet, "장착하기").OnClick("BtnClick_Equip", [&detail] {
-        detail.BtnClick_Equip();
-    });
+    detail.btn_Equip = kit::Button(buttons, "Btn_Equip", Tall(), Hue::Violet, "장착하기")
+                           .OnClick("BtnClick_Equip", [&detail] { detail.BtnClick_Equip(); })
+                           .button;
     return parts;
 }
 
@@ -221,7 +221,7 @@ Ctr_SkillMenu& BuildSkillMenu(Object& panel, Object& popups, Object& menuTab) {
     kit::OnClick(menu.Tab_Group1, "TabClick_Group(0)", [&menu] { menu.TabClick_Group(0); });
     menu.Tab_Group2 = kit::Tab(tabs, "Tab_Group2", Tall(), "그룹 2");
     kit::OnClick(menu.Tab_Group2, "TabClick_Group(1)", [&menu] { menu.TabClick_Group(1); });
-    menu.Obj_LockGroup2 = kit::LockCover(menu.Tab_Group2, "Obj_LockGroup2").object;
+    menu.Obj_LockGroup2 = kit::TabLock(menu.Tab_Group2, "Obj_LockGroup2", "그룹 2").object;
 
     auto& detail = BuildSkillDetail(popups, menu);
     menu.PopSelectCtr = &detail;

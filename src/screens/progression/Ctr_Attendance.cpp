@@ -36,7 +36,7 @@ void Ctr_Attendance::OnFirstShown() {
         lbl_Rewards.at(day)->SetText(FillText("x{0}", common.list_attendance_cnt.at(day)));
         ShowOnlyChild(*TRs_IconRoot.at(day), common.list_attendance_type.at(day));
     }
-    InitView();
+    OnShown();
 }
 
 void Ctr_Attendance::InitView() {

@@ -39,33 +39,31 @@ void Ctr_ItemMissionPass::SetInfo(int idx) {
 }
 
 void Ctr_ItemMissionPass::RefreshUi() {
-    for (const Track* track : {&Free, &Pre}) {
-        track->Obj_Noti->SetActive(false);
-        track->Obj_PanCompleted->SetActive(false);
-    }
+    for (Object* hidden : {Obj_Noti, Obj_NotiPre, Obj_PanCompleted, Obj_PanCompletedPre}) hidden->SetActive(false);
     const TableData_Mission* row = NowMissionData();
     if (!row) return;
 
     lbl_mission->SetText(MissionText(*row));
     img_Gauage->fill = GaugeFill(*row);
-    ShowTrack(Free, row->reward_type, row->reward_cnt);
-    ShowTrack(Pre, row->ad_reward_type, row->ad_reward_cnt);
+    ShowTrack(FreeTrack(), row->reward_type, row->reward_cnt);
+    ShowTrack(AdTrack(), row->ad_reward_type, row->ad_reward_cnt);
 
     PlayerData& player = Player();
     if (std::ranges::find(player.List_ClearMissionPass, row->_id) != player.List_ClearMissionPass.end()) {
-        Free.Obj_PanCompleted->SetActive(true);
-        Pre.Obj_PanCompleted->SetActive(true);
+        Obj_PanCompleted->SetActive(true);
+        Obj_PanCompletedPre->SetActive(true);
         return;
     }
     const bool reached = IsReached();
     const QuestInfo* record = FindById(player.Mission_Pass, row->_id);
+    // Not saved here: a record with neither track taken means no more than no record, and a veteran's first look at
+    // the passes makes scores of them at once. A claim saves it.
     if (!record) {
         if (!reached) return;
         record = &player.Mission_Pass.emplace_back(QuestInfo{row->_id});
-        AppData().SavePlayerData_NoLog();
     }
-    ShowTrackState(Free, record->getReward, reached);
-    ShowTrackState(Pre, record->getRewardPre, reached);
+    ShowTrackState(FreeTrack(), record->getReward, reached);
+    ShowTrackState(AdTrack(), record->getRewardPre, reached);
 }
 
 std::string Ctr_ItemMissionPass::MissionText(const TableData_Mission& row) const {
@@ -85,25 +83,25 @@ float Ctr_ItemMissionPass::GaugeFill(const TableData_Mission& row) const {
     return ShareOfWay(Player().Acc_KillMob.Number(), row.start_goal, row.goal);
 }
 
-void Ctr_ItemMissionPass::ShowTrack(const Track& track, const std::string& rewardType, int rewardCnt) const {
-    track.lbl_reward->SetText(std::to_string(rewardCnt));
-    for (Object* icon : track.TR_IconRoot->Children()) icon->SetActive(icon->name == rewardType);
+void Ctr_ItemMissionPass::ShowTrack(const Track& track, const std::string& rewardType, int rewardCnt) {
+    track.reward->SetText(std::to_string(rewardCnt));
+    for (Object* icon : track.iconRoot->Children()) icon->SetActive(icon->name == rewardType);
 }
 
-void Ctr_ItemMissionPass::ShowTrackState(const Track& track, bool taken, bool reached) const {
-    track.Obj_PanCompleted->SetActive(taken);
-    track.Obj_Noti->SetActive(!taken && reached);
+void Ctr_ItemMissionPass::ShowTrackState(const Track& track, bool taken, bool reached) {
+    track.completed->SetActive(taken);
+    track.noti->SetActive(!taken && reached);
 }
 
 void Ctr_ItemMissionPass::BtnClick_GetReward() {
-    if (!Free.Obj_Noti->IsActive()) return;
-    Free.Obj_Noti->SetActive(false);
+    if (!Obj_Noti->IsActive()) return;
+    Obj_Noti->SetActive(false);
     ClaimTrack(false);
 }
 
 void Ctr_ItemMissionPass::BtnClick_GetRewardAd() {
-    if (!Pre.Obj_Noti->IsActive()) return;
-    Pre.Obj_Noti->SetActive(false);
+    if (!Obj_NotiPre->IsActive()) return;
+    Obj_NotiPre->SetActive(false);
     StartAsync(RT_GetRewardAd("ad_pass_" + NowMissionData()->_id));
 }
 
@@ -134,7 +132,7 @@ void Ctr_ItemMissionPass::ClaimTrack(bool ad) {
         std::string(isBattlePass ? "mission_battle_" : "mission_stage_") + (ad ? "pre_" : "") + row._id;
     Grant(type, ad ? row.ad_reward_cnt : row.reward_cnt, where);
 
-    const Vec2 from((ad ? Pre : Free).TR_IconRoot->Position());
+    const Vec2 from((ad ? TR_IconRootPre : TR_IconRoot)->Position());
     if (type == "jewel") Frame().ShowGetRewardGemAct(from);
     if (type == "key") MissionCtr->ShowGetRewardKeyAct(from);
     MissionCtr->RefreshUI();

@@ -14,14 +14,6 @@ class Label;
 
 class Ctr_ItemMissionPass : public Showable {
 public:
-    // The looks of one track. Its icon root holds a child per reward type, named after it.
-    struct Track {
-        Object* TR_IconRoot = nullptr;
-        Label* lbl_reward = nullptr;
-        Object* Obj_Noti = nullptr;  // shows exactly while the track can be claimed
-        Object* Obj_PanCompleted = nullptr;
-    };
-
     void SetInfo(int idx);
     // Also makes the record of a row that is newly reached.
     void RefreshUi();
@@ -37,15 +29,30 @@ public:
     Ctr_Mission* MissionCtr = nullptr;
     Label* lbl_mission = nullptr;
     Image* img_Gauage = nullptr;
-    Track Free, Pre;  // Pre is the ad track
+    // Of the free track, and with Pre of the ad track. An icon root holds a child per reward type, named after it; a
+    // notice shows exactly while its track can be claimed.
+    Object *TR_IconRoot = nullptr, *TR_IconRootPre = nullptr;
+    Label *lbl_reward = nullptr, *lbl_rewardPre = nullptr;
+    Object *Obj_Noti = nullptr, *Obj_NotiPre = nullptr;
+    Object *Obj_PanCompleted = nullptr, *Obj_PanCompletedPre = nullptr;
 
 private:
+    // The looks of one track.
+    struct Track {
+        Object* iconRoot;
+        Label* reward;
+        Object* noti;
+        Object* completed;
+    };
+    Track FreeTrack() const { return {TR_IconRoot, lbl_reward, Obj_Noti, Obj_PanCompleted}; }
+    Track AdTrack() const { return {TR_IconRootPre, lbl_rewardPre, Obj_NotiPre, Obj_PanCompletedPre}; }
+
     void OnShown() override { RefreshUi(); }
 
     std::string MissionText(const TableData_Mission& row) const;
     float GaugeFill(const TableData_Mission& row) const;
-    void ShowTrack(const Track& track, const std::string& rewardType, int rewardCnt) const;
-    void ShowTrackState(const Track& track, bool taken, bool reached) const;
+    static void ShowTrack(const Track& track, const std::string& rewardType, int rewardCnt);
+    static void ShowTrackState(const Track& track, bool taken, bool reached);
     // Sets the track's flag, finishes the row once both are taken, grants and starts the fly-in.
     void ClaimTrack(bool ad);
     void Grant(const std::string& type, int cnt, const std::string& where) const;

@@ -1,7 +1,9 @@
 #include "screens/progression/Ctr_Mission.h"
 
 #include <algorithm>
+#include <limits>
 #include <optional>
+#include <stdexcept>
 
 #include "battle/InGameUiMgr.h"
 #include "engine/core/Log.h"
@@ -12,12 +14,14 @@
 #include "screens/progression/Ctr_ItemMissionPass.h"
 #include "shell/localization/Localize.h"
 #include "shell/widgets/Children.h"
+#include "shell/widgets/ClaimGlide.h"
 #include "shell/widgets/TabButton.h"
 #include "tables/TableDataMgr.h"
 
 namespace {
 
-constexpr float GlideSeconds = 0.2f;
+constexpr Ctr_Mission::TabIndex AllTabs[] = {Ctr_Mission::Day, Ctr_Mission::Stage, Ctr_Mission::Battle,
+                                             Ctr_Mission::Stage2, Ctr_Mission::Battle2};
 
 bool IsPassBattleUnlocked() {
     return Player().Max_Stage.Number() > Common().unlock_mission_pass_battle;
@@ -57,11 +61,21 @@ void Ctr_Mission::AddCntMissionDay(std::string_view type) {
     if (!record) record = &records.emplace_back(QuestInfo{row->_id});
     record->progress.Add(1);
     AppData().SavePlayerData_NoLog();
-    if (IsLive() && Tabs[Day].panel->IsActive()) RefreshUI();
+    if (IsLive() && Obj_PanDay->IsActive()) RefreshUI();
+}
+
+Ctr_Mission::Tab Ctr_Mission::TabAt(TabIndex index) const {
+    switch (index) {
+        case Day: return {Tab_Day, Obj_PanDay, scrollView_Day, Obj_notiTabDay, nullptr};
+        case Stage: return {Tab_Stage, Obj_PanStage, scrollView_Stage, Obj_notiTabStage, nullptr};
+        case Battle: return {Tab_Battle, Obj_PanBattle, scrollView_Battle, Obj_notiTabBattle, Obj_LockBattle};
+        case Stage2: return {Tab_Stage2, Obj_PanStage2, scrollView_Stage2, Obj_notiTabStage2, Obj_LockStage2};
+        case Battle2: return {Tab_Battle2, Obj_PanBattle2, scrollView_Battle2, Obj_notiTabBattle2, Obj_LockBattle2};
+    }
+    throw std::out_of_range("no such mission tab");
 }
 
 void Ctr_Mission::OnFirstShown() {
-    BuildRows();
     CheckUnlockTab();
     PopupOpenSelectTab();
 }
@@ -70,46 +84,48 @@ void Ctr_Mission::OnDisabled() {
     ReleaseUnusedMemory();
 }
 
-void Ctr_Mission::BuildRows() {
-    std::array<int, TabCount> rowsMade{};
+// A tab's rows are made the first time it shows: a veteran's passes have well over a hundred, most never looked at.
+void Ctr_Mission::BuildRows(TabIndex index) {
+    Object& content = *TabAt(index).scrollView->content;
+    if (content.ChildCount() > 0) return;
     const auto& missions = Tables().TD_Mission();
+    int rowsMade = 0;
     for (int idx = 0; idx < std::ssize(missions); ++idx) {
-        const auto tab = TabOf(missions[idx]);
-        if (!tab) continue;
-        Tab& list = Tabs[*tab];
-        Object& row = *list.scrollView->content;
-        const int k = rowsMade[*tab]++;
-        if (*tab == Day) {
-            auto& day = RowAt<Ctr_ItemMissionDay>(row, k, list.templateScrollItem);
+        if (TabOf(missions[idx]) != index) continue;
+        const int k = rowsMade++;
+        // The refresh that follows fills them.
+        if (index == Day) {
+            auto& day = RowAt<Ctr_ItemMissionDay>(content, k, templateDayItem);
             day.MissionCtr = this;
-            day.SetInfo(idx);
+            day.NowIdx = idx;
         } else {
-            auto& pass = RowAt<Ctr_ItemMissionPass>(row, k, list.templateScrollItem);
+            const bool battle = index == Battle || index == Battle2;
+            auto& pass = RowAt<Ctr_ItemMissionPass>(content, k, battle ? templateBattleItem : templateStageItem);
             pass.MissionCtr = this;
-            pass.SetInfo(idx);
+            pass.NowIdx = idx;
         }
     }
 }
 
 void Ctr_Mission::PopupOpenSelectTab() {
-    for (int index = 0; index < TabCount; ++index) {
-        if (Tabs[index].noti->IsActive()) return OnClickTab(static_cast<TabIndex>(index));
+    for (TabIndex tab : AllTabs) {
+        if (TabAt(tab).noti->IsActive()) return OnClickTab(tab);
     }
     RefreshUI();
 }
 
 void Ctr_Mission::OnClickTab(TabIndex index) {
     if (IsLocked(index)) return ShowLockedToast(index);
-    for (int other = 0; other < TabCount; ++other) Tabs[other].button->SetOn(other == index);
-    if (!Tabs[index].panel->IsActive()) {
-        for (int other = 0; other < TabCount; ++other) Tabs[other].panel->SetActive(other == index);
+    for (TabIndex other : AllTabs) TabAt(other).button->SetOn(other == index);
+    if (!TabAt(index).panel->IsActive()) {
+        for (TabIndex other : AllTabs) TabAt(other).panel->SetActive(other == index);
     }
     RefreshUI();
-    if (Tabs[index].noti->IsActive()) ScrollToFirstClaim(index);
+    if (TabAt(index).noti->IsActive()) ScrollToFirstClaim(index);
 }
 
 bool Ctr_Mission::IsLocked(TabIndex index) const {
-    const Object* lock = Tabs[index].lock;
+    const Object* lock = TabAt(index).lock;
     return lock && lock->IsActive();
 }
 
@@ -124,45 +140,38 @@ void Ctr_Mission::ShowLockedToast(TabIndex index) const {
 
 // The Day list only ever glides to its end: its rows are few.
 void Ctr_Mission::ScrollToFirstClaim(TabIndex index) {
-    ScrollView& list = *Tabs[index].scrollView;
-    const int i = FirstClaimableRow(index);
-    const int n = list.content->ChildCount();
-    list.ScrollToTop();
-    if (i > n - 4) {
-        list.GlideTo(0, GlideSeconds);
-    } else if (index != Day && i >= 4) {
-        list.GlideTo(1 - static_cast<float>(i) / static_cast<float>(n), GlideSeconds);
-    }
+    GlideToRow(*TabAt(index).scrollView, FirstClaimableRow(index), index == Day ? std::numeric_limits<int>::max() : 4);
 }
 
 int Ctr_Mission::FirstClaimableRow(TabIndex index) const {
-    const Object& content = *Tabs[index].scrollView->content;
+    const Object& content = *TabAt(index).scrollView->content;
     for (int i = 0; i < content.ChildCount(); ++i) {
         const Object& row = content.Child(i);
         if (const auto* day = row.Find<Ctr_ItemMissionDay>(); day && day->Obj_PanGetReward->IsActive()) return i;
-        if (const auto* pass = row.Find<Ctr_ItemMissionPass>(); pass && pass->Free.Obj_Noti->IsActive()) return i;
+        if (const auto* pass = row.Find<Ctr_ItemMissionPass>(); pass && pass->Obj_Noti->IsActive()) return i;
     }
     return 0;
 }
 
 void Ctr_Mission::CheckUnlockTab() {
     const PlayerData& player = Player();
-    Tabs[Battle].lock->SetActive(!IsPassBattleUnlocked());
-    Tabs[Stage2].lock->SetActive(player.Max_Stage.Number() <= StageTierGoal);
-    Tabs[Battle2].lock->SetActive(player.Acc_KillMob.Number() <= int64_t{BattleTierGoal});
+    Obj_LockBattle->SetActive(!IsPassBattleUnlocked());
+    Obj_LockStage2->SetActive(player.Max_Stage.Number() <= StageTierGoal);
+    Obj_LockBattle2->SetActive(player.Acc_KillMob.Number() <= int64_t{BattleTierGoal});
 }
 
 void Ctr_Mission::RefreshUI() {
     CheckUnlockTab();
-    for (int index = 0; index < TabCount; ++index) {
-        if (Tabs[index].panel->IsActive()) RefreshRows(static_cast<TabIndex>(index));
+    for (TabIndex tab : AllTabs) {
+        if (TabAt(tab).panel->IsActive()) RefreshRows(tab);
     }
     const auto taken = [](const auto& records) { return std::ranges::any_of(records, &QuestInfo::getReward); };
     if (taken(Player().Mission_Pass) || taken(Player().Mission_Day)) Obj_FingerNoti->SetActive(false);
 }
 
 void Ctr_Mission::RefreshRows(TabIndex index) {
-    const Object& content = *Tabs[index].scrollView->content;
+    BuildRows(index);
+    const Object& content = *TabAt(index).scrollView->content;
     if (index == Day) {
         for (auto* row : RowsOf<Ctr_ItemMissionDay>(content)) row->RefreshUi();
     } else {
@@ -182,7 +191,7 @@ void Ctr_Mission::CheckMissionProgress() {
     } else {
         dayNotice = HasDayNotice();
     }
-    Tabs[Day].noti->SetActive(dayNotice);
+    Obj_notiTabDay->SetActive(dayNotice);
     Obj_LockGetAllDay->SetActive(!dayNotice);
 
     // The first reached row of each pass decides its dot; a reached first-tier row hides that of the second tier.
@@ -197,12 +206,12 @@ void Ctr_Mission::CheckMissionProgress() {
         }
     }
 
-    Tabs[Stage].noti->SetActive(reached[Stage]);
+    Obj_notiTabStage->SetActive(reached[Stage]);
     if (IsPassBattleUnlocked()) {
-        for (TabIndex index : {Battle, Stage2, Battle2}) Tabs[index].noti->SetActive(reached[index]);
+        for (TabIndex index : {Battle, Stage2, Battle2}) TabAt(index).noti->SetActive(reached[index]);
         Obj_notiMissionBtn->SetActive(dayNotice || Contains(reached, true));
     } else {
-        Tabs[Battle].noti->SetActive(false);
+        Obj_notiTabBattle->SetActive(false);
         Obj_notiMissionBtn->SetActive(dayNotice || reached[Stage]);
     }
 }
@@ -222,7 +231,7 @@ bool Ctr_Mission::HasDayNotice() const {
 
 void Ctr_Mission::BtnClick_GetAllDay() {
     if (Obj_LockGetAllDay->IsActive()) return;
-    for (auto* row : RowsOf<Ctr_ItemMissionDay>(*Tabs[Day].scrollView->content)) row->BtnClick_GetReward();
+    for (auto* row : RowsOf<Ctr_ItemMissionDay>(*scrollView_Day->content)) row->BtnClick_GetReward();
     Obj_LockGetAllDay->SetActive(true);
 }
 

@@ -21,13 +21,13 @@ public:
     static constexpr int StageTierGoal = 1000;
     static constexpr int BattleTierGoal = 100000;
 
+    // The parts of one tab, for the code that treats the five alike.
     struct Tab {
-        TabButton* button = nullptr;
-        Object* panel = nullptr;
-        ScrollView* scrollView = nullptr;
-        Object* noti = nullptr;
-        Object* lock = nullptr;  // none on Day and Stage
-        Template templateScrollItem;
+        TabButton* button;
+        Object* panel;
+        ScrollView* scrollView;
+        Object* noti;
+        Object* lock;  // none on Day and Stage
     };
 
     // One report counts one, however large the action.
@@ -47,7 +47,19 @@ public:
     void OnClickTab_Battle2() { OnClickTab(Battle2); }
     void BtnClick_GetAllDay();
 
-    std::array<Tab, TabCount> Tabs;
+    Tab TabAt(TabIndex index) const;
+
+    TabButton *Tab_Day = nullptr, *Tab_Stage = nullptr, *Tab_Battle = nullptr, *Tab_Stage2 = nullptr,
+              *Tab_Battle2 = nullptr;
+    Object *Obj_PanDay = nullptr, *Obj_PanStage = nullptr, *Obj_PanBattle = nullptr, *Obj_PanStage2 = nullptr,
+           *Obj_PanBattle2 = nullptr;
+    ScrollView *scrollView_Day = nullptr, *scrollView_Stage = nullptr, *scrollView_Battle = nullptr,
+               *scrollView_Stage2 = nullptr, *scrollView_Battle2 = nullptr;
+    Object *Obj_notiTabDay = nullptr, *Obj_notiTabStage = nullptr, *Obj_notiTabBattle = nullptr,
+           *Obj_notiTabStage2 = nullptr, *Obj_notiTabBattle2 = nullptr;
+    Object *Obj_LockBattle = nullptr, *Obj_LockStage2 = nullptr, *Obj_LockBattle2 = nullptr;
+    // The daily row, and the rows of the stage pass and of the battle pass, each in both its tiers.
+    Template templateDayItem, templateStageItem, templateBattleItem;
     Object* Obj_LockMissionBtn = nullptr;  // on the frame's mission button
     Object* Obj_notiMissionBtn = nullptr;
     Object* Obj_FingerNoti = nullptr;
@@ -58,7 +70,7 @@ private:
     void OnShown() override { PopupOpenSelectTab(); }
     void OnDisabled() override;
 
-    void BuildRows();
+    void BuildRows(TabIndex index);
     void OnClickTab(TabIndex index);
     bool IsLocked(TabIndex index) const;
     void ShowLockedToast(TabIndex index) const;

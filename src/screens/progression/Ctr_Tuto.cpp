@@ -89,15 +89,27 @@ const std::function<bool()>* Ctr_Tuto::FindCheck(const std::string& name) const 
     return found == checks_.end() ? nullptr : &found->second;
 }
 
-void Ctr_Tuto::HideOtherPopups() {
-    const std::vector<Object*> popups = Owner().Parent()->Children();
-    for (Object* popup : popups | std::views::reverse) {
-        if (popup->IsActive() && !StaysOverTutorials(*popup)) popup->SetActive(false);
+void Ctr_Tuto::OnFrame() {
+    if (running_) {
+        HidePopupsExcept(
+            [this](const Object& popup) { return StaysOverTutorials(popup) || allowedPopups_.contains(&popup); });
     }
+}
+
+void Ctr_Tuto::HideOtherPopups() {
+    HidePopupsExcept(StaysOverTutorials);
     // Above whatever the script opens under the same root, such as a menu's select popup.
     Owner().MoveToFront();
+    const std::vector<Object*> popups = Owner().Parent()->Children();
     for (Object* popup : popups) {
         if (popup != &Owner() && popup->IsActive()) RaiseOverTutorial(*popup);
+    }
+}
+
+void Ctr_Tuto::HidePopupsExcept(const std::function<bool(const Object&)>& staysOpen) {
+    const std::vector<Object*> popups = Owner().Parent()->Children();
+    for (Object* popup : popups | std::views::reverse) {
+        if (popup->IsActive() && !staysOpen(*popup)) popup->SetActive(false);
     }
 }
 

@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,10 @@ public:
     // Checks that `custom` steps may name. One is asked every frame until it answers true.
     void DefineCheck(std::string name, std::function<bool()> isDone) { checks_[std::move(name)] = std::move(isDone); }
     const std::function<bool()>* FindCheck(const std::string& name) const;
+    // A popup that a script leads the player into. Every other popup under the root is kept closed for as long as a
+    // tutorial runs, whatever opens it, the attendance and the offline reward excepted: over the script, it would
+    // hide what the script frames and take no press.
+    void AllowPopup(const Object& popup) { allowedPopups_.insert(&popup); }
 
     int NowIdx = -1;
     CanvasGroup* img_black = nullptr;
@@ -45,11 +50,14 @@ public:
 private:
     void OnShown() override;
     void OnDisabled() override;
+    void OnFrame() override;
 
     Task DoTuto();
     void HideOtherPopups();
+    void HidePopupsExcept(const std::function<bool(const Object&)>& staysOpen);
 
     std::map<std::string, std::function<bool()>> checks_;
+    std::set<const Object*> allowedPopups_;
     float rememberedScale_ = 1;
     bool running_ = false;
 };

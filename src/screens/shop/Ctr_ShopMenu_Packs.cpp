@@ -74,7 +74,7 @@ void Ctr_ShopMenu::BuySummonPack(SummonKind kind) {
     StartAsync(RT_BuySummonPack(kind));
 }
 
-// Twenty legendary draws and ten mythic ones, in that order. The balance was tested at the press.
+// Twenty epic draws and ten legendary ones, in that order. The balance was tested at the press.
 Task Ctr_ShopMenu::RT_BuySummonPack(SummonKind kind) {
     Frame().ShowLoading(true);
     co_await PurchaseWait(1000, 1999);

@@ -5,6 +5,7 @@
 #include "battle/Ctr_ChangePower.h"
 #include "battle/InGameUiMgr.h"
 #include "engine/core/Engine.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ScrollView.h"
 #include "playerdata/AppDataMgr.h"
@@ -104,6 +105,7 @@ void Ctr_PopSelectCopies::RefreshUi() {
     TR_IconRoot->Show("");
     Obj_NotiUp->SetActive(false);
     Obj_Locked->SetActive(false);
+    btn_Equip->interactable = false;
     if (!kind_.Listed(NowIdx)) {
         lbl_lv->SetText("Lv.1");
         lbl_lvGradeup->SetText("");
@@ -122,6 +124,7 @@ void Ctr_PopSelectCopies::RefreshUi() {
     ShowGauge(*lbl_gauge, *img_gauge, face);
     Obj_NotiUp->SetActive(face.dot);
     Obj_Locked->SetActive(!state.owned);
+    btn_Equip->interactable = state.owned;
 
     ShowStats(NowIdx, state.lv);
     lbl_got->SetText(GotText(kind_, state));
@@ -145,8 +148,9 @@ void Ctr_PopSelectCopies::BtnClick_LvUp() {
     Frame().ChangePowerCtr->CheckShowPowerChange();
 }
 
+// Only what is owned goes into a slot: the rows of the rest are shown, under a lock, for what they would give.
 void Ctr_PopSelectCopies::BtnClick_Equip() {
-    if (kind_.Listed(NowIdx)) menu->EquipFromPopup(std::string(kind_.Id(NowIdx)));
+    if (kind_.Listed(NowIdx) && StateOf(kind_, NowIdx).owned) menu->EquipFromPopup(std::string(kind_.Id(NowIdx)));
 }
 
 int Ctr_PopSelectCopies::GetNowLeftCnt(int accHave, int nowLv) const {

@@ -10,6 +10,7 @@
 #include "screens/upgrade/Copies.h"
 #include "shell/widgets/Showable.h"
 
+class Button;
 class IconSet;
 class Image;
 class Label;
@@ -64,6 +65,7 @@ public:
     Object *Obj_Locked = nullptr, *Obj_NotiUp = nullptr, *Obj_LevelUp = nullptr;
     Label *lbl_lv = nullptr, *lbl_lvGradeup = nullptr, *lbl_gauge = nullptr, *lbl_got = nullptr;
     Image* img_gauge = nullptr;
+    Button* btn_Equip = nullptr;  // greyed for an item not owned, which no slot takes
     int NowIdx = -1;
     Ctr_CopiesMenu* menu = nullptr;
 

@@ -8,12 +8,11 @@
 #include "playerdata/AppDefines.h"
 #include "screens/upgrade/Ctr_ItemBook.h"
 #include "shell/widgets/Children.h"
+#include "shell/widgets/ClaimGlide.h"
 #include "shell/widgets/TabButton.h"
 #include "tables/TableDataMgr.h"
 
 namespace {
-
-constexpr float GlideSeconds = 0.2f;
 
 std::optional<Ctr_Book::TabIndex> TabOf(const TableData_Book& set) {
     if (set.type == "skill") return Ctr_Book::SkillTab;
@@ -90,17 +89,8 @@ void Ctr_Book::OnClickTab(TabIndex index) {
 }
 
 void Ctr_Book::ScrollToFirstClaim(const Tab& tab) {
-    ScrollView& list = *tab.scrollView;
-    const Object& content = *list.content;
-    const int n = content.ChildCount();
-    int i = 0;
-    while (i < n && !content.Child(i).Get<Ctr_ItemBook>().Obj_GetRewardBtn->IsActive()) ++i;
-    if (i == n) i = 0;
-
-    list.ScrollToTop();
-    if (i > n - 4) {
-        list.GlideTo(0, GlideSeconds);
-    } else if (i >= 3) {
-        list.GlideTo(1 - static_cast<float>(i) / static_cast<float>(n), GlideSeconds);
-    }
+    const Object& content = *tab.scrollView->content;
+    int row = 0;
+    while (row < content.ChildCount() && !content.Child(row).Get<Ctr_ItemBook>().Obj_GetRewardBtn->IsActive()) ++row;
+    GlideToRow(*tab.scrollView, row == content.ChildCount() ? 0 : row, 3);
 }

@@ -157,11 +157,11 @@ void Ctr_ItemStatus::BtnClick() {
     countdown_ = kStepsPerGrowth;
     growing_ = true;
     HoldRepeat::Of(*this).Begin(
-        {.step = [this] { return UpgradeStep(); }, .release = [this] { BtnClickEnd(); }, .realTime = true});
+        {.step = [this] { return OnClickUpgrade(); }, .release = [this] { BtnClickEnd(); }, .realTime = true});
 }
 
 // One step of a hold: buys up to a batch of levels, as many as the gold covers. False when not even one is affordable.
-bool Ctr_ItemStatus::UpgradeStep() {
+bool Ctr_ItemStatus::OnClickUpgrade() {
     const TableData_Upgrade& row = *NowData();
     const int level = LevelOf(row._id);
     const int64_t gold = Player().Gold.Number();

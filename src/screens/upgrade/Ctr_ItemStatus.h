@@ -50,7 +50,8 @@ private:
     int ShowLockOrUnlock(const TableData_Upgrade& row);
     void ShowValue(const TableData_Upgrade& row, int level);
     void ShowPrice(const TableData_Upgrade& row, int level);
-    bool UpgradeStep();
+    // One step of the upgrade hold; false when it stops.
+    bool OnClickUpgrade();
     void PunchLevel();
 
     // Levels in one step, and the steps left until it grows; a shortfall fixes it for the rest of the hold.

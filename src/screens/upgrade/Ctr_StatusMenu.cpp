@@ -240,13 +240,13 @@ void Ctr_StatusMenu::BtnClick_GachaAbility() {
     Obj_ChangeOnAbility->SetActive(true);
     rerollGroup_ = SelectAbilityGroup;
     rolledHighGrade_ = false;
-    RerollHold().Begin({.step = [this] { return RerollStep(); },
+    RerollHold().Begin({.step = [this] { return OnClickAbilityChange(); },
                         .release = [this] { BtnClickEndAbility(); },
                         .stopsAfterWait = [this] { return ShowsRolledHighGrade(); }});
 }
 
 // One payment rerolls every slot of the page that is not locked. False when the stones have run out.
-bool Ctr_StatusMenu::RerollStep() {
+bool Ctr_StatusMenu::OnClickAbilityChange() {
     const int pay = Common().ability_pay;
     if (Player().Stone.Number() < pay) return false;
     AppData().ChangePlayerUseStone(pay, "gacha_ability");

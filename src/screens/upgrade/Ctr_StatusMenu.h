@@ -86,7 +86,8 @@ private:
 
     void BuildStatRows();
     void ShowPanel(TabButton& tab, Object& panel);
-    bool RerollStep();
+    // One step of the reroll hold; false when it stops.
+    bool OnClickAbilityChange();
     bool ShowsRolledHighGrade();
     void NoticePowerOfEquippedPage();
     bool NoticeArtifactSlots();

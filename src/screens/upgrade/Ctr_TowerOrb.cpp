@@ -143,11 +143,12 @@ void Ctr_TowerOrb::BtnClick_GachaOrb() {
     if (GetNowOrbInfo().locked) return Frame().ShowToast(Localize("마법구가 잠겨있습니다."));
     if (isClickOnBtnGachaOrb()) return;
     Obj_GachaOrbOn->SetActive(true);
-    HoldRepeat::Of(*this).Begin({.step = [this] { return RollStep(); }, .release = [this] { BtnClickEndGachaOrb(); }});
+    HoldRepeat::Of(*this).Begin(
+        {.step = [this] { return OnClickOrbChange(); }, .release = [this] { BtnClickEndGachaOrb(); }});
 }
 
 // False when the hold ends: the stones have run out, or the grade asked for came up.
-bool Ctr_TowerOrb::RollStep() {
+bool Ctr_TowerOrb::OnClickOrbChange() {
     if (Player().Stone.Number() < tower::OrbRollPay) return false;
     AppData().ChangePlayerUseStone(tower::OrbRollPay, "gacha_orb");
     AppData().SetPlayerGachaOrb(SelectSlot, RefreshGauge_GachaOrb(), "gacha_orb");

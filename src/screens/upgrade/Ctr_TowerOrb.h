@@ -54,7 +54,8 @@ private:
     void OnShown() override { RefreshUI(); }
 
     void ShowOrb(const ArtifactInfo& orb);
-    bool RollStep();
+    // One step of the orb roll hold; false when it stops.
+    bool OnClickOrbChange();
     bool StopsAt(int grade) const;
     void ShowStopAlert();
 };

@@ -178,11 +178,11 @@ void Ctr_TowerStaff::BtnClick_StaffUp() {
     if (!owned) return;
     feedId_ = NowSelectID;
     feedLevel_ = owned->lv.Number();
-    HoldRepeat::Of(*this).Begin({.step = [this] { return FeedStep(); }, .release = [this] { BtnClickEndUp(); }});
+    HoldRepeat::Of(*this).Begin({.step = [this] { return OnClickStaffUp(); }, .release = [this] { BtnClickEndUp(); }});
 }
 
 // False when the hold ends: too few stones for the step, or the top level.
-bool Ctr_TowerStaff::FeedStep() {
+bool Ctr_TowerStaff::OnClickStaffUp() {
     UpStatInfo* owned = OwnedStaff(feedId_);
     const TableData_Staff* row = Tables().FindStaff(feedId_);
     if (!owned || !row) return false;

@@ -74,7 +74,8 @@ private:
 
     void ShowEffects(const TableData_Staff& row, int level);
     bool Pay(const TableData_Staff& row);
-    bool FeedStep();
+    // One step of the feed hold; false when it stops.
+    bool OnClickStaffUp();
     void NoticePower();
 
     // Kept for the whole of a feed hold.

@@ -108,7 +108,11 @@ void MultiCam2D::SetSafeAreaViewPort() {
 
 void MultiCam2D::ToggleAutoRotation() {
     const bool mayRotate = !fixed_orientation_ && DeviceAutoRotationIsOn();
-    CurrentScreen().allowedRotations = mayRotate ? Setting_AllowRotate : AllowedRotations{};
+    const AllowedRotations allowed{.portrait = Setting_AllowRotatePortrait,
+                                   .upsideDown = Setting_AllowRotatePortraitUpsideDown,
+                                   .landscapeLeft = Setting_AllowRotateLandscapeLeft,
+                                   .landscapeRight = Setting_AllowRotateLandscapeRight};
+    CurrentScreen().allowedRotations = mayRotate ? allowed : AllowedRotations{};
 }
 
 bool MultiCam2D::DeviceAutoRotationIsOn() {

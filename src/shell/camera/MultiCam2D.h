@@ -46,7 +46,9 @@ public:
     float width_ = 1280, height_ = 720;  // In either order.
     float PadZoomRate_Portrait = 0, PadZoomRate_Landscape = 0;
     Orientation Setting_DefaultOrient = Orientation::AutoRotation;  // Any other fixes the orientation on a phone.
-    AllowedRotations Setting_AllowRotate{.portrait = true};
+    // The ways the picture may turn while the system lets it.
+    bool Setting_AllowRotatePortrait = true, Setting_AllowRotatePortraitUpsideDown = false;
+    bool Setting_AllowRotateLandscapeLeft = false, Setting_AllowRotateLandscapeRight = false;
 
     std::vector<CanvasScaler*> ListCanvasScaler_AutoFit;
     bool UseAutoSafeAreaFit_Viewport = false, UseAutoSafeAreaFit_Canvas = false;

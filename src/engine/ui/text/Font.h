@@ -27,6 +27,7 @@ public:
     float Advance(char32_t code);
     // With an `outline` in pixels, the glyph is the stroke round the letter. Good until the next call.
     const Glyph& Rasterised(Painter& painter, char32_t code, int pixelSize, int outline);
+    std::size_t GlyphCount() const { return glyphs_.size(); }
 
 private:
     struct Faces;
