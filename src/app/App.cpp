@@ -30,7 +30,7 @@ App::App(const AppOptions& options) : options_(options) {
         LocalContext{DescribedDevice(options), *options.faults, options.dataDir, options.CloudDir()});
     engine_ = std::make_unique<Engine>(
         EngineConfig{PackagedAssetDir(), options.dataDir, options.clock, options.seed, options.screen});
-    engine_->utcOffsetSeconds = static_cast<int>(options.utcOffsetHours * 3600);
+    engine_->utcOffsetSeconds = Cut<int>(options.utcOffsetHours * 3600);
     if (const auto settings = VL_AppHelper_Setting::Load())
         platform_->accounts.SetOperator(settings->Operator_Mail, settings->Operator_Password);
     BuildServiceSheets(*engine_, *platform_);

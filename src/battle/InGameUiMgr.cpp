@@ -22,22 +22,14 @@
 #include "shell/localization/Localize.h"
 #include "shell/widgets/Children.h"
 #include "shell/widgets/Ctr_MoveTweenObj.h"
+#include "shell/widgets/FlyIns.h"
 #include "shell/widgets/TabButton.h"
 #include "tables/TableDataMgr.h"
 
 namespace {
 
-// Shows up to `count` free icons of the pool, a moment apart, each once `place` has set it up.
-template <class Place>
-Task ReleaseIcons(Object* pool, int count, Place place) {
-    for (int i = 0; i < pool->ChildCount() && count > 0; ++i) {
-        Object& icon = pool->Child(i);
-        if (icon.IsActive()) continue;
-        place(icon);
-        icon.SetActive(true);
-        --count;
-        co_await Seconds(RandomFloat(0.02f, 0.1f));
-    }
+TimedWait FlyInGap() {
+    return Seconds(RandomFloat(0.02f, 0.1f));
 }
 
 }  // namespace
@@ -155,8 +147,9 @@ void InGameUiMgr::ShowGetRewardGemAct(Vec2 startPos) {
 }
 
 Task InGameUiMgr::RT_GetRewardGemAct(Vec2 startPos) {
-    co_await ReleaseIcons(TR_MoveGetGem, RandomInt(4, 6),
-                          [startPos](Object& icon) { icon.SetPosition(startPos + RandomFloat(0, 50)); });
+    co_await ReleaseFlyIns(
+        TR_MoveGetGem, RandomInt(4, 6), [startPos](Object& icon) { icon.SetPosition(startPos + RandomFloat(0, 50)); },
+        FlyInGap);
     RefreshGemLabel();
 }
 
@@ -165,10 +158,13 @@ void InGameUiMgr::ShowGetAPAct(Vec2 endPos, int cnt) {
 }
 
 Task InGameUiMgr::RT_GetAPAct(Vec2 endPos, int cnt) {
-    co_await ReleaseIcons(TR_MoveGetAP, cnt + 1, [endPos](Object& icon) {
-        icon.place.offset = Vec2(RandomFloat(-10, 10));
-        icon.Get<Ctr_MoveTweenObj>().MovePos = {endPos, 0};
-    });
+    co_await ReleaseFlyIns(
+        TR_MoveGetAP, cnt + 1,
+        [endPos](Object& icon) {
+            icon.place.offset = Vec2(RandomFloat(-10, 10));
+            icon.Get<Ctr_MoveTweenObj>().MovePos = {endPos, 0};
+        },
+        FlyInGap);
     co_await Seconds(0.7f);
     RefreshAP();
 }

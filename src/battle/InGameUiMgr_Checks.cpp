@@ -9,6 +9,7 @@
 #include "engine/ui/Pointer.h"
 #include "platform/Device.h"
 #include "playerdata/AppDataMgr.h"
+#include "playerdata/DailyStamp.h"
 #include "screens/progression/Ctr_Attendance.h"
 #include "screens/progression/Ctr_DungeonMenu.h"
 #include "screens/progression/Ctr_Mission.h"
@@ -35,10 +36,6 @@ bool IsLocked(int unlockStage) {
 
 bool HasLastingBoosts() {
     return Player().IsAdFree() && !IsLocked(Common().unlock_bless);
-}
-
-bool IsEarlierDay(const std::string& date) {
-    return UtcNow().CalendarDaysSince(DateTime::ParseOrLongAgo(date)) > 0;
 }
 
 }  // namespace
@@ -144,7 +141,7 @@ void InGameUiMgr::EndFastPlay() {
 }
 
 void InGameUiMgr::TopUpDailyKeys() {
-    if (!IsEarlierDay(Player().LastDungeonKey)) return;
+    if (!IsNewUtcDay(Player().LastDungeonKey)) return;
     Player().LastDungeonKey = UtcNow().DateText();
     const int missing = Common().get_key_day - Player().Key.Number();
     if (missing > 0) AppData().ChangePlayerGetKey(missing, "new_day");
@@ -165,7 +162,7 @@ void InGameUiMgr::CheckAttendance() {
         if (unlocked) Pan_PopAttendance->Get<Ctr_Attendance>().BtnClick_Close();
         return CallLater("CheckAttendance", 1, [this] { CheckAttendance(); });
     }
-    if (!IsEarlierDay(Player().LastAttendance)) return;
+    if (!IsNewUtcDay(Player().LastAttendance)) return;
     if (Player().Acc_Attendance.Number() >= AttendanceDays) Player().Acc_Attendance.Number(0);
     Pan_PopAttendance->SetActive(true);
 }

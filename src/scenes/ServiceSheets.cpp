@@ -51,7 +51,7 @@ private:
     void ShowAd() {
         const LocalAds& ads = platform_.ads;
         if (ads.IsShowing()) {
-            const int seconds = static_cast<int>(std::ceil(ads.SecondsLeft()));
+            const int seconds = Cut<int>(std::ceil(ads.SecondsLeft()));
             lbl_countdown->SetPlainText(seconds > 0 ? Localize("보상까지 {0}초", seconds) : Localize("보상 획득!"));
         }
         Obj_Ad->SetActive(ads.IsShowing());

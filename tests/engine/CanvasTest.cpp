@@ -129,6 +129,21 @@ TEST_F(CanvasTest, AGrowingTextGrowsItsList) {
     EXPECT_FLOAT_EQ(list.content->Size().y, before + 80);
 }
 
+// What the playtest's `look` reports of a text: its size once shrunk, and whether even the smallest fits.
+TEST_F(CanvasTest, ATextTooLongForItsBoxShrinksAndSaysSo) {
+    const TextStyle style{.size = 40, .wrap = false, .smallestSize = 20};
+    Label& roomy = *kit::Label(canvas, "Roomy", TopLeft(600, 60), style, "word");
+    Label& tight = *kit::Label(canvas, "Tight", TopLeft(600, 60), style, std::string(20, 'w'));
+    Label& hopeless = *kit::Label(canvas, "Hopeless", TopLeft(60, 60), style, std::string(40, 'w'));
+    RunFrames();
+    EXPECT_FLOAT_EQ(roomy.ShownSize(), 40);
+    EXPECT_TRUE(roomy.Fits());
+    EXPECT_LT(tight.ShownSize(), 40);
+    EXPECT_GE(tight.ShownSize(), 20);
+    EXPECT_TRUE(tight.Fits());
+    EXPECT_FALSE(hopeless.Fits());
+}
+
 TEST_F(CanvasTest, TypingReachesOnlyTheFocusedField) {
     TextInput& field = *kit::TextField(canvas, "Field", Center(400, 80), "", "Field");
     field.characterLimit = 3;

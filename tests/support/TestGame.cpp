@@ -34,8 +34,9 @@ void TestGame::EnterAt(int stage, const std::function<void(PlayerData&)>& prepar
 }
 
 void TestGame::ExpectReadable(std::string_view where) {
-    for (const auto& [name, text, fits] : Texts()) {
-        EXPECT_TRUE(fits) << where << ": " << name << " cannot hold \"" << text << '"';
-        EXPECT_TRUE(language_ == SystemLanguage::Korean || !HasKorean(text)) << where << ": " << name << ": " << text;
+    for (const ShownText& shown : Texts()) {
+        EXPECT_TRUE(shown.fits) << where << ": " << shown.name << " cannot hold \"" << shown.text << '"';
+        EXPECT_TRUE(language_ == SystemLanguage::Korean || !HasKorean(shown.text))
+            << where << ": " << shown.name << ": " << shown.text;
     }
 }

@@ -1,6 +1,7 @@
 #include "playtest/Commands.h"
 
 #include <charconv>
+#include <cmath>
 #include <map>
 #include <sstream>
 
@@ -84,8 +85,8 @@ void Fail(Call call) {
 void Look(Call call) {
     Json controls = Json::EmptyArray(), texts = Json::EmptyArray();
     for (const std::string& name : call.game.TappableControls()) controls.Push(name);
-    for (const auto& [name, text, fits] : call.game.Texts()) {
-        texts.Push(Json::Of({{"name", name}, {"text", text}, {"fits", fits}}));
+    for (const auto& [name, text, fits, size] : call.game.Texts()) {
+        texts.Push(Json::Of({{"name", name}, {"text", text}, {"fits", fits}, {"size", std::round(size)}}));
     }
     call.answer.Set("controls", std::move(controls));
     call.answer.Set("texts", std::move(texts));

@@ -188,7 +188,8 @@ std::vector<std::string> Driver::TappableControls() {
 std::vector<Driver::ShownText> Driver::Texts() {
     GetApp();
     std::vector<ShownText> texts;
-    for (Label* label : LiveLabels()) texts.push_back({label->Owner().name, label->Text(), label->Fits()});
+    for (Label* label : LiveLabels())
+        texts.push_back({label->Owner().name, label->Text(), label->Fits(), label->ShownSize()});
     return texts;
 }
 

@@ -28,6 +28,7 @@ public:
         std::string name;
         std::string text;
         bool fits;
+        float size;  // of its largest character, once shrunk to fit
     };
 
     static DateTime DefaultStartTime() { return *DateTime::Parse("2026-01-05 09:00:00"); }

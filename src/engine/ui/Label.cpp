@@ -72,6 +72,13 @@ void Label::OnEnabled() {
     if (growth_ != Growth::None) RequestLayout();
 }
 
+float Label::ShownSize() {
+    const TextLayout& layout = Layout();
+    float largest = 0;
+    for (const TextLine& line : layout.lines) largest = std::max(largest, line.textSize);
+    return largest;
+}
+
 void Label::OnLayout() {
     const int axis = growth_ == Growth::Width ? 0 : 1;
     ResizeInLayout(Owner(), axis, Layout().size[axis]);

@@ -29,6 +29,9 @@ Object& BuildSetRow(Object& list, const char* iconPrefix) {
     row.lbl_reward = kit::IconAmount(reward, "lbl_reward", Top(220, 56).At(0, -8), "icons/currency/gem",
                                      theme::Number.Sized(34).Colored(theme::Gem))
                          .label;
+    // Greyed under the claim button while a member is missing, so the set's reward still reads as one to come.
+    const auto notYet = kit::Button(reward, "NotYet", Bottom(228, 100).At(0, 8), kit::Hue::Grey, "받기");
+    notYet.button->interactable = false;
     const auto claim = kit::Button(reward, "Obj_GetRewardBtn", Bottom(228, 100).At(0, 8), kit::Hue::Green, "받기")
                            .OnClick("BtnClick_GetReward", [&row] { row.BtnClick_GetReward(); });
     row.Obj_GetRewardBtn = kit::Hidden(kit::Pulse(claim, 0.05f));

@@ -40,12 +40,12 @@ void BuildDayCard(Object& grid, Ctr_Attendance& attendance, int day) {
     Object& icons = kit::Group(card, "TR_IconRoot", Center(118, 118).At(0, 4));
     for (const auto& [kind, sprite] : AttendanceIcons) kit::Icon(icons, sprite, Fill())->Owner().name = kind;
     attendance.TRs_IconRoot.push_back(&icons);
-    attendance.lbl_Rewards.push_back(kit::Label(card, "lbl_Rewards", BottomBand(50, 8).At(0, 18), theme::Number));
+    attendance.lbl_Rewards.push_back(kit::Label(card, "lbl_Rewards", BottomBand(50, 8).At(0, 30), theme::Number));
 
     Object& claimable = *kit::Hidden(kit::Group(card, "Objs_NotiGetAble"));
     kit::Highlight(claimable, "Rim", theme::Gold)->SetActive(true);
     kit::Dot(claimable, "Dot")->SetActive(true);
-    // It hangs over the card's lower edge no further than the gap to the card below.
+    // It hangs over the card's lower edge no further than the gap to the card below, and under the amount.
     kit::Pulse(kit::Badge(claimable, "Claim", Bottom(150, 44).At(0, -16), "받기", theme::Notice), 0.06f);
     attendance.Objs_NotiGetAble.push_back(&claimable);
 

@@ -155,7 +155,7 @@ Ctr_Bless& BuildBlessPopup(Object& popups) {
     const auto popup = kit::Popup(popups, "Pan_PopBless", {960, 820}, "축복");
     auto& bless = popup.object->Add<Ctr_Bless>();
     popup.OnClose("BtnClick_Close");
-    const int minutes = static_cast<int>(Common().bless_time / 60);
+    const int minutes = Cut<int>(Common().bless_time / 60);
     kit::Text(*popup.body, Localize("광고를 보고 {0}분 동안 축복을 받으세요.", minutes), TopBand(90, 10),
               theme::Body.Sized(34));
     Object& cards = kit::EvenRow(*popup.body, "Cards", Fill(0, 110, 0, 10), 22);

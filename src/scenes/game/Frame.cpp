@@ -50,7 +50,7 @@ void BuildFrame(Object& root, InGameMgr& battle) {
     BuildSkillBar(hud, ui);
     BuildMenus(hud, ui);
     BuildNotices(hud, ui);
-    BuildRewardPools(canvas, ui);
+    BuildDropPools(canvas, ui);
 
     Object& popups = SafeArea(canvas);
     BuildPopups(popups, ui);
@@ -62,6 +62,7 @@ void BuildFrame(Object& root, InGameMgr& battle) {
     BuildToasts(popups, ui);
     // Its log reads over the popups; its version plate, which opens it, keeps under them.
     BuildOperatorPanel(popups, ui, BottomRight(200, 36).At(-24, FrameBands::BattleFloor + 112), &hud);
+    BuildFlyInPools(canvas, ui);
     BuildCovers(canvas, ui, battle);
     ui.DialogCtr = &BuildGameDialog(canvas);
 }

@@ -36,8 +36,10 @@ void BuildMenuScreens(InGameUiMgr& ui);
 void BuildNotices(Object& safeArea, InGameUiMgr& ui);
 // The toast, which hides itself too. Built over the popups, since many a toast answers a tap in one.
 void BuildToasts(Object& safeArea, InGameUiMgr& ui);
-// Drops and fly-in icons, which cross the whole frame to their counters.
-void BuildRewardPools(Object& canvas, InGameUiMgr& ui);
+// The battle's drops, which fly from the field to their counters under the popups.
+void BuildDropPools(Object& canvas, InGameUiMgr& ui);
+// The icons that a claimed reward sends to its counter. Built over the popups, since most rewards are claimed in one.
+void BuildFlyInPools(Object& canvas, InGameUiMgr& ui);
 // The popup root with every popup of the frame, and the screens that cover it all.
 void BuildPopups(Object& safeArea, InGameUiMgr& ui);
 void BuildCovers(Object& canvas, InGameUiMgr& ui, InGameMgr& battle);

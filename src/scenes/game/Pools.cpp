@@ -130,14 +130,16 @@ void BuildBattlePools(Object& canvas, InGameUiMgr& ui, const Object& room) {
     ui.TR_ActTextAvoid = &Pool(canvas, "TR_ActTextAvoid", Evasions, Evasion(room));
 }
 
-void BuildRewardPools(Object& canvas, InGameUiMgr& ui) {
+void BuildDropPools(Object& canvas, InGameUiMgr& ui) {
     using Kind = DropItemCtr::Kind;
     ui.TR_DropMana = &Pool(canvas, "TR_DropMana", ManaIcons, MakeManaDrop);
     ui.TR_DropStone = &Pool(canvas, "TR_DropStone", StoneIcons, DropIcon(Kind::Stone, "icons/currency/stone"));
     ui.TR_DropGolds = &Pool(canvas, "TR_DropGolds", GoldIcons, DropIcon(Kind::Gold, "icons/currency/gold"));
     ui.TR_DropGem = &Pool(canvas, "TR_DropGem", GemIcons, DropIcon(Kind::Gem, "icons/currency/gem"));
     ui.TR_DropSouls = &Pool(canvas, "TR_DropSouls", SoulIcons, DropIcon(Kind::Soul, "icons/currency/soul"));
+}
 
+void BuildFlyInPools(Object& canvas, InGameUiMgr& ui) {
     ui.TR_MoveGetGem = &Pool(canvas, "TR_MoveGetGem", FlyIns, FlyIn("icons/currency/gem", ui.TR_GemIcon));
     ui.TR_MoveGetRewardGold =
         &Pool(canvas, "TR_MoveGetRewardGold", FlyIns, FlyIn("icons/currency/gold", ui.TR_GoldIcon));

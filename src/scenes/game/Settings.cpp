@@ -3,6 +3,7 @@
 #include "scenes/game/Settings.h"
 
 #include "battle/InGameUiMgr.h"
+#include "engine/ui/LayoutGroup.h"
 #include "scenes/kit/Kit.h"
 #include "services/Ctr_DevPopup.h"
 #include "services/Ctr_Setting.h"
@@ -11,6 +12,21 @@
 namespace {
 
 using kit::Hue;
+
+// Room in the window beside the column: the frame and ribbon above, the version plate below.
+constexpr float AroundColumn = 210;
+
+// Keeps the window as tall as the column it shows. The link and the account's buttons come and go with the platform
+// and the account, and a window sized for the fullest case would stand half empty.
+class WindowFitsColumn final : public Component {
+public:
+    explicit WindowFitsColumn(const Object& column) : column_(column) {}
+
+private:
+    void OnFrame() override { ResizeInLayout(Owner(), 1, column_.Size().y + AroundColumn); }
+
+    const Object& column_;
+};
 
 struct SwitchFaces {
     Object* on;
@@ -81,6 +97,7 @@ kit::ButtonParts AccountButton(Object& grid, std::string name, Hue hue, std::str
 
 void BuildAccountButtons(Object& column, Ctr_Setting& setting) {
     Object& grid = kit::Grid(column, "Buttons", Wide(352), {424, 104}, 20, 2);
+    grid.Get<LayoutGroup>().fitContent = true;
     AccountButton(grid, "Btn_SaveCloud", Hue::Blue, "icons/ui/cloud", "클라우드 저장")
         .OnClick("BtnClick_SaveCloud", [&setting] { setting.BtnClick_SaveCloud(); });
     AccountButton(grid, "Btn_CS", Hue::Violet, "icons/ui/mail", "문의하기").OnClick("BtnClick_CS", [&setting] {
@@ -135,7 +152,9 @@ Ctr_Setting& BuildSettingsPopup(Object& popups) {
     const auto popup = kit::Popup(popups, "Obj_PopSetting", {960, 1300}, "환경 설정");
     popup.OnClose("BtnClick_Close");
     auto& setting = popup.object->Add<Ctr_Setting>();
-    Object& column = kit::Column(popup.body, "Column", Fill(0, 10), 20);
+    Object& column = kit::Column(popup.body, "Column", Pivoted(TopBand(0), {0.5f, 1}).At(0, -10), 20);
+    column.Get<LayoutGroup>().fitContent = true;
+    popup.window->Add<WindowFitsColumn>(column);
     BuildAccountCard(column, setting);
     BuildLinkButtons(column, setting);
     BuildSwitches(column, setting);

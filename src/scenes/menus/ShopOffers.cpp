@@ -62,7 +62,7 @@ Object* SoldOutCover(const Offer& offer, std::string name) {
 }
 
 void Mark(const Offer& offer, std::string_view text, Color color = theme::Notice) {
-    kit::Badge(*offer.card, "Badge", TopLeft(150, 44).At(20, -6), text, color);
+    kit::Badge(*offer.card, "Badge", TopLeft(170, 44).At(8, -6), text, color);
 }
 
 // The free offers of a day, one cell each. `control` names a cell's button with its index.

@@ -101,7 +101,8 @@ Detail<Popup> BuildDetail(Object& popups, std::string_view title, const std::str
     detail.TR_IconRoot = cell.icon;
     detail.Obj_LevelUp = LevelUpEffect(cell);
     detail.Obj_Locked = kit::LockCover(cell, "Obj_Locked").object;
-    parts.names = &kit::Column(*parts.head, "Names", Fill(256, 6, 0, 6), 8);
+    // Level with the middle of the picture, however many lines a kind adds.
+    parts.names = &kit::Column(*parts.head, "Names", Fill(256, 6, 0, 6), 8, Align::Center);
     detail.lbl_lv = kit::Label(*parts.names, "lbl_lv", Wide(64), theme::Heading.Left());
     detail.lbl_lvGradeup = kit::Label(*parts.names, "lbl_lvGradeup", Wide(44), theme::Level.Left());
 

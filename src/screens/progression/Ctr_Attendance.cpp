@@ -3,11 +3,13 @@
 #include "battle/InGameUiMgr.h"
 #include "engine/ui/Label.h"
 #include "playerdata/AppDataMgr.h"
+#include "playerdata/DailyStamp.h"
 #include "screens/progression/Ctr_Tuto.h"
 #include "screens/shop/Ctr_ShopMenu.h"
 #include "services/VL_AppHelper.h"
 #include "shell/localization/Localize.h"
 #include "shell/widgets/Children.h"
+#include "shell/widgets/FlyIns.h"
 #include "tables/TableDataMgr.h"
 
 namespace {
@@ -15,7 +17,7 @@ namespace {
 constexpr float CloseAfterClaimSeconds = 1;
 
 bool IsNewDay() {
-    return UtcNow().CalendarDaysSince(DateTime::ParseOrLongAgo(Player().LastAttendance)) > 0;
+    return IsNewUtcDay(Player().LastAttendance);
 }
 
 int DayCount() {
@@ -92,16 +94,10 @@ Task Ctr_Attendance::RT_CloseAfterClaim() {
 }
 
 Task Ctr_Attendance::RT_GetRewardKeyAct(Vec2 startPos) {
-    Object& pool = *Frame().TR_MoveGetKey;
-    int left = RandomInt(3, 5);
-    for (int i = 0; i < pool.ChildCount() && left >= 0; ++i) {
-        Object& icon = pool.Child(i);
-        if (icon.IsActive()) continue;
-        icon.SetPosition(Vec3(startPos + Vec2(RandomFloat(0, 50)), 0));
-        icon.SetActive(true);
-        --left;
-        co_await RealSeconds(RandomFloat(0.02f, 0.1f));
-    }
+    co_await ReleaseFlyIns(
+        Frame().TR_MoveGetKey, RandomInt(3, 5) + 1,
+        [startPos](Object& icon) { icon.SetPosition(Vec3(startPos + Vec2(RandomFloat(0, 50)), 0)); },
+        [] { return RealSeconds(RandomFloat(0.02f, 0.1f)); });
     Frame().RefreshKey();
 }
 

@@ -10,6 +10,7 @@
 #include "engine/ui/Label.h"
 #include "platform/Device.h"
 #include "playerdata/AppDataMgr.h"
+#include "playerdata/DailyStamp.h"
 #include "screens/progression/Ctr_Quest.h"
 #include "screens/shop/Ctr_GetArtifact.h"
 #include "screens/upgrade/Ctr_StatusMenu.h"
@@ -41,11 +42,6 @@ int BossLevels() {
 
 bool IsLocked(int unlockStage) {
     return unlockStage >= Player().Max_Stage.Number();
-}
-
-// An empty stamp counts as a day long gone.
-bool IsEarlierDay(const std::string& stamp) {
-    return stamp.empty() || UtcNow().CalendarDaysSince(DateTime::ParseOrLongAgo(stamp)) > 0;
 }
 
 void SetGameTimeScale() {
@@ -97,8 +93,8 @@ void Ctr_DungeonMenu::RefreshUI() {
 
 // Nothing is saved here: the next entry saves the new day with it.
 void Ctr_DungeonMenu::ResetAdCountsOnNewDay() {
-    if (IsEarlierDay(Player().LastViewAD_DunGold)) Player().Cnt_DunGoldAD.Number(0);
-    if (IsEarlierDay(Player().LastViewAD_DunBoss)) Player().Cnt_DunBossAD.Number(0);
+    if (IsNewUtcDay(Player().LastViewAD_DunGold)) Player().Cnt_DunGoldAD.Number(0);
+    if (IsNewUtcDay(Player().LastViewAD_DunBoss)) Player().Cnt_DunBossAD.Number(0);
 }
 
 void Ctr_DungeonMenu::RefreshGoldPanel() {

@@ -10,11 +10,13 @@
 #include "engine/ui/ScrollView.h"
 #include "playerdata/AppDataMgr.h"
 #include "playerdata/AppDefines.h"
+#include "playerdata/DailyStamp.h"
 #include "screens/progression/Ctr_ItemMissionDay.h"
 #include "screens/progression/Ctr_ItemMissionPass.h"
 #include "shell/localization/Localize.h"
 #include "shell/widgets/Children.h"
 #include "shell/widgets/ClaimGlide.h"
+#include "shell/widgets/FlyIns.h"
 #include "shell/widgets/TabButton.h"
 #include "tables/TableDataMgr.h"
 
@@ -186,7 +188,7 @@ void Ctr_Mission::CheckMissionProgress() {
     Obj_LockMissionBtn->SetActive(false);
 
     bool dayNotice = false;
-    if (UtcNow().CalendarDaysSince(DateTime::ParseOrLongAgo(player.NowDayMissionSetDate)) > 0) {
+    if (IsNewUtcDay(player.NowDayMissionSetDate)) {
         ResetDay();
     } else {
         dayNotice = HasDayNotice();
@@ -240,15 +242,9 @@ void Ctr_Mission::ShowGetRewardKeyAct(Vec2 startPos, std::optional<int> icons) {
 }
 
 Task Ctr_Mission::RT_GetRewardKeyAct(Vec2 startPos, int icons) {
-    Object& pool = *Frame().TR_MoveGetKey;
-    int count = icons;
-    for (int i = 0; i < pool.ChildCount() && count > 0; ++i) {
-        Object& icon = pool.Child(i);
-        if (icon.IsActive()) continue;
-        icon.SetPosition(Vec3(startPos + Vec2(RandomFloat(0, 50)), 0));
-        icon.SetActive(true);
-        --count;
-        co_await Seconds(RandomFloat(0.02f, 0.1f));
-    }
+    co_await ReleaseFlyIns(
+        Frame().TR_MoveGetKey, icons,
+        [startPos](Object& icon) { icon.SetPosition(Vec3(startPos + Vec2(RandomFloat(0, 50)), 0)); },
+        [] { return Seconds(RandomFloat(0.02f, 0.1f)); });
     Frame().RefreshKey();
 }

@@ -9,6 +9,7 @@
 #include "screens/progression/Ctr_Tuto.h"
 #include "screens/upgrade/Ctr_StatusMenu.h"
 #include "shell/localization/Localize.h"
+#include "shell/widgets/FlyIns.h"
 #include "tables/TableDataMgr.h"
 
 namespace {
@@ -108,17 +109,10 @@ void Ctr_OfflineReward::Pay(int64_t gold, std::string_view where) {
 }
 
 Task Ctr_OfflineReward::RT_GetRewardGoldAct() {
-    Object& pool = *Frame().TR_MoveGetRewardGold;
     const Vec2 from(lbl_gold->Owner().Position());
-    int left = RandomInt(15, 20);
-    for (int i = 0; i < pool.ChildCount() && left >= 0; ++i) {
-        Object& icon = pool.Child(i);
-        if (icon.IsActive()) continue;
-        icon.SetPosition(Vec3(from + Vec2(RandomFloat(0, 50)), 0));
-        icon.SetActive(true);
-        --left;
-        co_await NextFrame();
-    }
+    co_await ReleaseFlyIns(
+        Frame().TR_MoveGetRewardGold, RandomInt(15, 20) + 1,
+        [from](Object& icon) { icon.SetPosition(Vec3(from + Vec2(RandomFloat(0, 50)), 0)); }, NextFrame);
     Frame().RefreshGoldGem(false);
     Frame().MenuUpgradeCtr->RefreshUI();
     Frame().CheckAttendance();

@@ -161,7 +161,7 @@ Task Ctr_GachaResult::RT_RevealMany() {
 
     panel.alpha = 1;
     const float shakeSeconds = 0.03f * count;
-    tween::Shake(cells, 50, shakeSeconds, static_cast<int>(2 * count / shakeSeconds)).OnRealTime().With(Ease::Linear);
+    tween::Shake(cells, 50, shakeSeconds, Cut<int>(2 * count / shakeSeconds)).OnRealTime().With(Ease::Linear);
     tone_ = 0;
     toneStep_ = 1;
     for (int i = 0; i < count; ++i) {

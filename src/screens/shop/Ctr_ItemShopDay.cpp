@@ -4,6 +4,7 @@
 #include "battle/InGameUiMgr.h"
 #include "engine/ui/Label.h"
 #include "playerdata/AppDataMgr.h"
+#include "playerdata/DailyStamp.h"
 #include "screens/progression/Ctr_Mission.h"
 #include "shell/localization/Localize.h"
 #include "tables/TableDataMgr.h"
@@ -13,7 +14,7 @@ namespace {
 // An empty stamp counts as long ago.
 bool IsEarlierDay(std::string& stamp) {
     if (stamp.empty()) stamp = DateTime().DateText();
-    return UtcNow().CalendarDaysSince(DateTime::ParseOrLongAgo(stamp)) > 0;
+    return IsNewUtcDay(stamp);
 }
 
 bool Shows(const Object* cover) {

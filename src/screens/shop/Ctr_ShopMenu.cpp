@@ -9,6 +9,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/ScrollView.h"
 #include "playerdata/AppDataMgr.h"
+#include "playerdata/DailyStamp.h"
 #include "screens/progression/Ctr_Mission.h"
 #include "screens/progression/Ctr_Quest.h"
 #include "screens/shop/Ctr_GachaResult.h"
@@ -25,7 +26,7 @@ constexpr int kDailyPackLimit = 2;
 
 bool IsEarlierDay(std::string& stamp) {
     if (stamp.empty()) stamp = DateTime().DateText();
-    return UtcNow().CalendarDaysSince(DateTime::ParseOrLongAgo(stamp)) > 0;
+    return IsNewUtcDay(stamp);
 }
 
 bool Contains(const std::vector<std::string>& list, std::string_view id) {

@@ -13,6 +13,7 @@
 #include "screens/upgrade/Ctr_SkillMenu.h"
 #include "shell/localization/Localize.h"
 #include "shell/widgets/Ctr_MoveTweenObj.h"
+#include "shell/widgets/FlyIns.h"
 #include "shell/widgets/TabButton.h"
 
 namespace {
@@ -33,16 +34,12 @@ Vec2 PositionOf(const Object* object) {
 // Fly-ins
 
 Task Ctr_ShopMenu::RT_FlyIn(FlyIn flyIn) {
-    Object& pool = *flyIn.pool;
-    for (int i = 0, left = flyIn.count; i < pool.ChildCount() && left > 0; ++i) {
-        Object& icon = pool.Child(i);
-        if (icon.IsActive()) continue;  // still flying
-        icon.SetPosition(flyIn.from + Vec2(RandomFloat(0, 50)));
-        if (flyIn.target) icon.Get<Ctr_MoveTweenObj>().MovePos = {*flyIn.target, 0};
-        icon.SetActive(true);
-        --left;
-        co_await RealSeconds(static_cast<float>(RandomInt(10, 100)) / 1000);
-    }
+    const auto place = [from = flyIn.from, target = flyIn.target](Object& icon) {
+        icon.SetPosition(from + Vec2(RandomFloat(0, 50)));
+        if (target) icon.Get<Ctr_MoveTweenObj>().MovePos = {*target, 0};
+    };
+    co_await ReleaseFlyIns(flyIn.pool, flyIn.count, place,
+                           [] { return RealSeconds(static_cast<float>(RandomInt(10, 100)) / 1000); });
     flyIn.refresh();
 }
 

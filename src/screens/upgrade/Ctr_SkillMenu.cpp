@@ -25,11 +25,11 @@ std::string CooldownText(const TableData_Skill& skill) {
 }
 
 std::string HealText(const TableData_Skill& skill, float power) {
-    const auto amount = static_cast<int64_t>(power * 0.01f * static_cast<float>(AppData().GetNowPlayerHP()));
+    const int64_t amount = Cut(power * 0.01f * static_cast<float>(AppData().GetNowPlayerHP()));
     const std::string amountText = TableDataMgr::Get3NumDisplyString(amount, false);
     const float bonus = AppData().GetNowPlayerOrbEff("heal") * 0.01f;
     if (bonus <= 0) return Localize(skill.label, amountText);
-    const auto extra = static_cast<int64_t>(bonus * static_cast<float>(amount));
+    const int64_t extra = Cut(bonus * static_cast<float>(amount));
     return Localize(skill.label, amountText + BonusText(TableDataMgr::Get3NumDisplyString(extra, false)));
 }
 
@@ -55,7 +55,7 @@ void Ctr_PopSelectSkill::ShowGrade(int grade) {
 void Ctr_PopSelectSkill::ShowStats(int idx, int lv) {
     const TableData_Skill& skill = Tables().TD_Skill()[idx];
     const auto levels = static_cast<float>(lv - 1);
-    lbl_mana->SetText(FillText("MP : {0}", static_cast<int>(skill.mana + skill.up_mana * levels)));
+    lbl_mana->SetText(FillText("MP : {0}", Cut<int>(skill.mana + skill.up_mana * levels)));
     lbl_time->SetText(CooldownText(skill));
     lbl_skill->SetText(EffectText(skill, skill.std + skill.up_add * levels));
 }
