@@ -8,6 +8,7 @@
 #include <functional>
 #include <set>
 
+#include "battle/InGameUiMgr.h"
 #include "playerdata/AppDataMgr.h"
 #include "playtest/Bot.h"
 #include "support/TestGame.h"
@@ -47,7 +48,8 @@ TEST(Bot, WorksTheDungeonsArtifactsTowerAndFreeOffersOfAVeteranAndBuysNothing) {
     const PlayerData before = Player();
     PlayBot(game, 15);
     game.Away(Common().offline_reward_able_sec + 3600);
-    PlayBot(game, 1);
+    // Long enough for a round of dungeons and the sorting of the artifacts that follows it.
+    PlayBot(game, 4);
 
     const PlayerData& player = Player();
     EXPECT_GT(player.Max_DunBoss.Number(), before.Max_DunBoss.Number());
@@ -77,6 +79,18 @@ TEST(Bot, WorksTheDungeonsArtifactsTowerAndFreeOffersOfAVeteranAndBuysNothing) {
     EXPECT_THAT(RewardedAdsWatched(game), testing::IsSupersetOf({"shop_gem0", "shop_key0", "offline_2x"}));
     EXPECT_THAT(player.List_Purchase, testing::IsEmpty());
     EXPECT_THAT(player.List_Purchase_Day, testing::IsEmpty());
+}
+
+// A dungeon run can outlast the idle time; a bot that left the screen on would spend nothing for the rest of the day.
+TEST(Bot, SlidesThePowerSaveScreenOpenAndGoesOnBuying) {
+    TestGame game;
+    game.EnterAt(300);
+    game.Wait(200);
+    ASSERT_TRUE(Frame().Obj_PauseUi->IsActive()) << "a few minutes without a touch";
+    const int atk = FindById(Player().List_Upgrade, "atk")->lv.Number();
+    PlayBot(game, 1);
+    EXPECT_FALSE(Frame().Obj_PauseUi->IsActive());
+    EXPECT_GT(FindById(Player().List_Upgrade, "atk")->lv.Number(), atk);
 }
 
 }  // namespace

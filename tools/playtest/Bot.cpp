@@ -60,6 +60,8 @@ public:
 private:
     void PlayTurn(int turn) {
         NoteLostBoss();
+        // A dungeon run outlasts the idle time now and then.
+        if (Frame().Obj_PauseUi->IsActive()) return UnlockPowerSave();
         if (Frame().TutoCtr->IsActive()) return FollowTutorial();
         Settle();
         CloseWindows();

@@ -38,6 +38,8 @@ public:
 protected:
     static bool InGame();
     static bool IsLive(std::string_view control);
+    // The screen that a few minutes without a touch bring up, which slows the battle and covers every control.
+    void UnlockPowerSave();
 
     Driver& game_;
     // Whether an offered ad is watched for more, as the offline reward's double: the bot does, recovery doesn't.
@@ -47,7 +49,6 @@ private:
     bool CloseComebackScreens();
     bool ClaimAttendance(const Ctr_Attendance& attendance);
     void RecoverStep();
-    void UnlockPowerSave();
 
     int taps_ = 0;
 };
