@@ -108,6 +108,21 @@ TEST_F(StatusMenu, AHeldUpgradeBuysGrowingBatchesAndSavesEachStep) {
     EXPECT_FALSE(Row(menu, "atk").img_up->IsActive());
 }
 
+// Each step of a hold swells the button; the edge of the list, which clips what scrolls in it, must not cut it.
+TEST_F(StatusMenu, AHeldButtonSwellsInsideTheList) {
+    Player().Gold.Number(kPlentyOfGold);
+    Ctr_StatusMenu& menu = Open();
+    Object& button = *Row(menu, "atk").Obj_btnUp;
+    const Rect list = menu.scrollView->Owner().GlobalRect();
+    float widest = 1;
+    Hold(Row(menu, "atk"), 3, [&](int) { widest = std::max(widest, button.scale.x); });
+    EXPECT_GT(widest, 1.2f);
+    const Rect rest = button.GlobalRect();
+    const float swollenRight = rest.Center().x + rest.width * widest / 2;
+    EXPECT_LE(swollenRight, list.Max().x);
+    EXPECT_GE(rest.Center().x - rest.width * widest / 2, list.x);
+}
+
 TEST_F(StatusMenu, AShortfallCutsTheBatchForTheRestOfTheHold) {
     const TableData_Upgrade& attack = *Tables().FindUpgrade("atk");
     const auto price = [&](int level) { return Ctr_ItemStatus::UpgradeNeedGold(attack.gold_rate, attack.gold, level); };

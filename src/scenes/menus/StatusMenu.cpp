@@ -14,12 +14,15 @@ using kit::Hue;
 
 constexpr int kAbilitySlots = 4;
 constexpr float kBelowTabs = 102;
+// The rows keep this far inside the list, which reaches the panel's sides: a held upgrade button swells with each
+// step, and the list's edge would cut it.
+constexpr float kListInset = 26;
 // The gold button of a row, and the room that the texts beside it leave it.
 const Placement kRowButton = Right(246, 112).At(-16, 0);
 constexpr float kRowTextRight = 280;
 
 Object& BuildStatRow(Object& list) {
-    Object& card = kit::Card(list, "Item_Status", Wide(140));
+    Object& card = kit::Card(list, "Item_Status", Wide(140, kListInset, kListInset));
     auto& row = card.Add<Ctr_ItemStatus>();
     row.snd_up = "upgrade";
     row.img_icon = kit::Icons(kit::Well(card, "Well", Left(114, 114).At(14, 0)), "img_icon", Fill(10), "icons/stat/");
@@ -135,7 +138,7 @@ void BuildTabs(Object& panel, Ctr_StatusMenu& menu) {
 Ctr_StatusMenu& BuildStatusMenu(Object& panel, Object& popups) {
     auto& menu = panel.Add<Ctr_StatusMenu>();
     BuildTabs(panel, menu);
-    menu.Obj_PanUpgrade = &kit::Group(panel, "Obj_PanUpgrade", Fill(26, kBelowTabs, 26, 0));
+    menu.Obj_PanUpgrade = &kit::Group(panel, "Obj_PanUpgrade", Fill(0, kBelowTabs, 0, 0));
     menu.scrollView = kit::ScrollList(menu.Obj_PanUpgrade, "List", Fill());
     menu.templateScrollItem = BuildStatRow;
     menu.Obj_PanAbility = kit::Hidden(BuildAbilityPanel(panel, menu));
