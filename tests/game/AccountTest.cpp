@@ -4,7 +4,6 @@
 
 #include "battle/InGameUiMgr.h"
 #include "engine/core/Prefs.h"
-#include "engine/ui/Pointer.h"
 #include "platform/local/CloudFile.h"
 #include "playerdata/AppDataMgr.h"
 #include "services/VL_AppHelper.h"
@@ -203,12 +202,7 @@ TEST(Account, APaidPurchaseNeverConfirmedIsGrantedFromTheSettingsOnce) {
     game.Tap("OnClickMenuTab(4)");
     game.Tap("OnClickTab_Limited");
     game.Tap("BtnClick_BuyLimitedPackKey");
-    ASSERT_TRUE(game.WaitFor("Store_Buy", 3));
-    // The store takes the payment, and the app is gone before it hears back.
-    game.Press("Store_Buy");
-    Pointer::Get().QueueRelease(Pointer::Get().Position());
-    game.RunFrames(1);
-    game.Close();
+    ASSERT_TRUE(game.PayAndCloseBeforeTheAnswer());
 
     game.Relaunch(60);
     ASSERT_TRUE(InGame(game));

@@ -3,7 +3,6 @@
 #include <gmock/gmock.h>
 
 #include "battle/InGameMgr.h"
-#include "engine/ui/Pointer.h"
 #include "playerdata/AppDataMgr.h"
 #include "playerdata/AppUtil.h"
 #include "services/VL_AppHelper.h"
@@ -165,11 +164,7 @@ TEST_P(Shop, TheStartUpFollowsTheStoreOnTheAdRemoval) {
     game.Tap("OnClickMenuTab(4)");
     game.Tap(Products[9].tab);
     game.Tap(Products[9].button);
-    ASSERT_TRUE(game.WaitFor("Store_Buy", 3));
-    game.Press("Store_Buy");
-    Pointer::Get().QueueRelease(Pointer::Get().Position());
-    game.RunFrames(1);
-    game.Close();
+    ASSERT_TRUE(game.PayAndCloseBeforeTheAnswer());
     game.Relaunch(60);
     game.Wait(5);
     EXPECT_TRUE(Player().IsAdFree());

@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/ui/Pointer.h"
+
 namespace {
 
 AppOptions InFolder(AppOptions options, const TempDir& folder) {
@@ -31,6 +33,15 @@ void TestGame::EnterAt(int stage, const std::function<void(PlayerData&)>& prepar
         MakeVeteran(player, stage);
         if (prepare) prepare(player);
     });
+}
+
+bool TestGame::PayAndCloseBeforeTheAnswer() {
+    if (!WaitFor("Store_Buy", 3)) return false;
+    Press("Store_Buy");
+    Pointer::Get().QueueRelease(Pointer::Get().Position());
+    RunFrames(1);
+    Close();
+    return true;
 }
 
 void TestGame::ExpectReadable(std::string_view where) {
