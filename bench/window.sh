@@ -5,6 +5,8 @@
 #
 #   bench/window.sh [BUILD_DIR] [LAUNCHES]
 set -euo pipefail
+source "$(dirname "$(readlink -f "$0")")/../scripts/setup.sh"
+install_missing "${WINDOW_BENCH_PACKAGES[@]}"
 
 build=$(realpath "${1:-build}")
 launches=${2:-5}

@@ -10,6 +10,8 @@ TEST_PACKAGES=(clang-format openssl git)
 # Only fuzz/run.sh needs these: clang 14 fails on the standard library's range views and on lambdas that capture
 # structured bindings.
 FUZZ_PACKAGES=(clang-16 libclang-rt-16-dev)
+# Only bench/window.sh needs these: a display of its own, clicks, and its screenshots.
+WINDOW_BENCH_PACKAGES=(xvfb xdotool imagemagick)
 
 # Lets ccache keep what is compiled with a precompiled header.
 export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
