@@ -217,7 +217,8 @@ void InGameUiMgr::ShowTouchEffect() {
 }
 
 void InGameUiMgr::WatchIdleTime() {
-    if (Obj_PauseUi->IsActive()) NoTouchTime = 0;
+    // Over a tutorial, it would take the finger from the control that the tutorial frames, and set the speed again.
+    if (Obj_PauseUi->IsActive() || TutoCtr->IsActive()) NoTouchTime = 0;
     if (NoTouchTime <= IdleSeconds) return;
     NoTouchTime = 0;
     const bool wanted = Preferences().GetInt(AppDefines::constPrefKeys::POWERSAVE, 1) == 1;
