@@ -216,8 +216,12 @@ void InGameUiMgr::ShowTouchEffect() {
     effect->SetActive(true);
 }
 
+void InGameUiMgr::ShowPowerSaveMode() {
+    if (!TutoCtr->IsActive()) Obj_PauseUi->SetActive(true);
+}
+
 void InGameUiMgr::WatchIdleTime() {
-    // Over a tutorial, it would take the finger from the control that the tutorial frames, and set the speed again.
+    // The idle time of a tutorial doesn't count: its end is no moment to take the screen away.
     if (Obj_PauseUi->IsActive() || TutoCtr->IsActive()) NoTouchTime = 0;
     if (NoTouchTime <= IdleSeconds) return;
     NoTouchTime = 0;

@@ -394,10 +394,13 @@ TEST(Tutorials, PutThemselvesAsideWhenWhatTheyFrameIsGone) {
     EXPECT_TRUE(std::ranges::any_of(Player().List_Slot_Soul, [](const std::string& id) { return !id.empty(); }));
 }
 
-TEST(Tutorials, KeepThePowerSaveScreenAwayWhileOneWaitsForTheFinger) {
+// Opened over a tutorial, it covered what the tutorial framed, and once that was put aside it kept the game stopped.
+TEST(Tutorials, KeepThePowerSaveScreenAwayWhileOneRuns) {
     TestGame game;
     EnterFarmingWithTheBossTutorialDue(game);
     InGameUiMgr& ui = Frame();
+    EXPECT_FALSE(game.CanTap("ShowPowerSaveMode")) << "under the dim from the first frame";
+    ui.ShowPowerSaveMode();
     EXPECT_FALSE(game.WaitUntil([&ui] { return ui.Obj_PauseUi->IsActive(); }, 200));
     EXPECT_TRUE(TutorialShown());
     EXPECT_EQ(TimeScale(), 0);

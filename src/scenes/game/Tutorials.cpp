@@ -48,6 +48,9 @@ public:
     std::vector<Object*> blocks;  // above, below, left, right
 
 private:
+    // At once, so that no press slips under the dim before its first frame.
+    void OnEnabled() override { OnFrame(); }
+
     void OnFrame() override {
         Object* target = tuto->Framed();
         frame->SetActive(target != nullptr);

@@ -121,7 +121,9 @@ void Ctr_Tuto::PutAside() {
     SetActive(false);
 }
 
+// Never wholly clear, even as it begins to fade in: the dim's blocks catch every press but on the framed control.
 void Ctr_Tuto::ShowBlackBG() {
+    img_black->alpha = std::max(img_black->alpha, ClearAlpha);
     tween::Fade(*img_black, DimAlpha, FadeSeconds).OnRealTime();
 }
 
