@@ -15,6 +15,7 @@
 #include "playerdata/AppDataMgr.h"
 #include "playerdata/AppUtil.h"
 #include "services/VL_AppHelper.h"
+#include "shell/GameSpeed.h"
 #include "shell/localization/Localize.h"
 #include "tables/TableDataMgr.h"
 
@@ -300,8 +301,7 @@ Task Ctr_Dialog::RT_DelAccount() {
 
 Task Ctr_Dialog::RT_EraseAccount() {
     Frame().ShowLoading(true);
-    const float timeScale = TimeScale();
-    SetTimeScale(0);
+    GameSpeed::Get().Begin(GameSpeed::Cause::AccountDeletion);
 
     Preferences().SetString(prefs::CheckSaveCloudDate, LocalNow().Text());
     AppData().SavePlayerData_NoLog();
@@ -319,7 +319,7 @@ Task Ctr_Dialog::RT_EraseAccount() {
     }
     if (!removed) {
         Frame().ShowLoading(false);
-        SetTimeScale(timeScale);
+        GameSpeed::Get().End(GameSpeed::Cause::AccountDeletion);
         ShowAlert(Localize(kDeleteFailed));
         co_return;
     }
