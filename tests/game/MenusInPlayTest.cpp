@@ -88,6 +88,28 @@ TEST_F(MenusInPlay, ASummonOfTenShowsItsResultAndGrantsTenCopies) {
     EXPECT_EQ(game.TextOf("lbl_GachaSoulCnt"), "10/60");
 }
 
+TEST_F(MenusInPlay, AnAllInRepeatEndsWithItsScreenAndTheNextSummonCostsOnlyItsOwnPrice) {
+    game.EnterAt(800, [](PlayerData& player) { player.Gem.Number(30000); });
+    game.Tap("OnClickMenuTab(4)");
+    game.Tap("BtnClick_SoulGacha30");
+    ASSERT_TRUE(game.WaitFor("BtnClick_Allin(true)", 10));
+    game.Tap("BtnClick_Allin(true)");
+    game.Wait(0.5);
+    game.Back();
+    ASSERT_FALSE(game.CanTap("BtnClick_Allin(false)")) << "the back key hid the results";
+    const int64_t gems = Gems();
+    const int summons = Player().Acc_GachaSoul.Number();
+    game.Wait(5);
+    EXPECT_EQ(Gems(), gems) << "nothing is summoned behind the hidden screen";
+
+    game.Tap("BtnClick_SoulGacha10");
+    game.Wait(8);
+    EXPECT_EQ(Gems(), gems - 10 * Common().gacha_pay_jewel);
+    EXPECT_EQ(Player().Acc_GachaSoul.Number(), summons + 10);
+    EXPECT_TRUE(game.CanTap("BtnClick_Close"));
+    EXPECT_TRUE(game.CanTap("BtnClick_Allin(true)")) << "the repeat is offered again, not taken";
+}
+
 TEST_F(MenusInPlay, ASkillAndASoulEquippedFromTheirMenusFightInTheBattle) {
     game.EnterAt(Stage, [](PlayerData& player) {
         ClearSlots(player.List_Slot_Skill);
