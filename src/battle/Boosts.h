@@ -7,13 +7,15 @@
 enum class Blessing { Gold, Attack, Cure };
 
 inline constexpr std::array AllBlessings{Blessing::Gold, Blessing::Attack, Blessing::Cure};
-inline constexpr float FastPlayTimeScale = 1.5f;
 
 // When it was last bought, in the player data.
 std::string& StampOf(Blessing blessing);
 // Whether it is in force, in the battle manager.
 bool& FlagOf(Blessing blessing);
 
+// A stamp in the future comes from a clock that was ahead when the ad paid. Such a boost lasts its time from now,
+// not until the clock has caught up.
+void BringStampsBackToNow();
 bool IsBoostRunning(const std::string& stamp);
 // "19:59", or the word for lasting when the player is free of ads.
 std::string BoostTimeText(const std::string& stamp);

@@ -10,6 +10,7 @@
 #include "playerdata/PlayerSetup.h"
 #include "playerdata/SceneLinks.h"
 #include "services/VL_AppHelper.h"
+#include "shell/GameSpeed.h"
 #include "shell/localization/LocalizedManager.h"
 #include "tables/TableDataMgr.h"
 
@@ -138,15 +139,17 @@ Task AppDataMgr::RT_InsistOnUpdate(std::string message) {
 
 void AppDataMgr::LeaveForStore() {
     CancelCall(kStopCall);
-    SetTimeScale(0);
+    GameSpeed::Get().Begin(GameSpeed::Cause::ForcedUpdate);
     Device::Current().OpenUrl(store_url());
 }
 
 void AppDataMgr::ForcedUpdateStopTimescale() {
     CancelCall(kStopCall);
-    // The artifact dungeon needs a little time to pay out.
+    GameSpeed& speed = GameSpeed::Get();
+    speed.Begin(GameSpeed::Cause::ForcedUpdate);
+    // Slowly, so that the dungeon's artifact is paid and the stage comes back before the game stops.
     auto* game = GameSceneLink::Current();
-    SetTimeScale(game && game->GiveUpArtifactDungeon() ? 0.1f : 0);
+    if (game && game->GiveUpArtifactDungeon()) speed.Begin(GameSpeed::Cause::UpdateGivesUpDungeon);
 }
 
 float AppDataMgr::OfflineRewardCapSeconds() const {
@@ -157,6 +160,8 @@ float AppDataMgr::OfflineRewardCapSeconds() const {
 }
 
 void AppDataMgr::RegistLocalPush() {
+    // A deleted or logged-out player has no reward to come back for.
+    if (saveFile_ == SaveFile::Closed) return;
     if (!Device::Current().IsMobile() || Preferences().GetInt(AppDefines::constPrefKeys::PUSH, 1) == 0) return;
     if (playerData.Max_Stage.Number() < Common().unlock_offline_reward) return;
 

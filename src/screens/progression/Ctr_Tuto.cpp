@@ -14,6 +14,7 @@
 #include "playerdata/AppDataMgr.h"
 #include "screens/upgrade/Ctr_ItemStatus.h"
 #include "shell/Ctr_Dialog.h"
+#include "shell/GameSpeed.h"
 #include "shell/localization/Localize.h"
 #include "tables/TableDataMgr.h"
 
@@ -97,7 +98,6 @@ void Ctr_Tuto::OnShown() {
 void Ctr_Tuto::OnDisabled() {
     if (!running_) return;
     StopRunning();
-    SetTimeScale(rememberedScale_);
 }
 
 void Ctr_Tuto::StopRunning() {
@@ -105,11 +105,11 @@ void Ctr_Tuto::StopRunning() {
     framed_ = {};
     risen_.clear();
     blockedSeconds_ = 0;
+    GameSpeed::Get().End(GameSpeed::Cause::Tutorial);
 }
 
-void Ctr_Tuto::EndTuto(float timescale) {
+void Ctr_Tuto::EndTuto() {
     StopRunning();
-    SetTimeScale(timescale);
     AppData().AddTutoComplete(NowIdx);
     SetActive(false);
 }
@@ -197,9 +197,8 @@ void Ctr_Tuto::HidePopupsExcept(const std::function<bool(const Object&)>& staysO
 
 Task Ctr_Tuto::DoTuto() {
     HideOtherPopups();
-    if (!running_) rememberedScale_ = TimeScale();
     running_ = true;
-    SetTimeScale(0);
+    GameSpeed::Get().Begin(GameSpeed::Cause::Tutorial);
 
     Object* tutorial = nullptr;
     const std::string name = TutoName(NowIdx);
@@ -208,7 +207,7 @@ Task Ctr_Tuto::DoTuto() {
         if (child->name == name) tutorial = child;
     }
     Object* steps = tutorial ? StepContainer(*tutorial) : nullptr;
-    if (!steps || steps->ChildCount() == 0) co_return EndTuto(rememberedScale_);
+    if (!steps || steps->ChildCount() == 0) co_return EndTuto();
 
     for (Object* step : steps->Children()) step->SetActive(false);
     Object& first = steps->Child(0);
@@ -223,7 +222,7 @@ Task Ctr_Tuto::DoTuto() {
             co_await While([&step] { return step.IsActive(); });
         }
     }
-    EndTuto(rememberedScale_);
+    EndTuto();
 }
 
 void Ctr_TutoElement::PlaceOver(Object& frame, const Object& target) {

@@ -35,8 +35,9 @@ public:
     // would cover the control that it frames and could not be answered, so they go over it and stay open there until
     // they close.
     static void RaiseOverTutorial(Object& popup);
-    void EndTuto(float timescale);
-    // Hides the overlay unfinished: the game gets its time scale back, and the trigger offers the tutorial again.
+    // Records the tutorial as finished, hides the overlay and lets time run again.
+    void EndTuto();
+    // Hides the overlay unfinished: time runs again, and the trigger offers the tutorial again.
     void PutAside();
     void ShowBlackBG();
     void HideBlackBG();
@@ -80,7 +81,6 @@ private:
     float blockedSeconds_ = 0;
     int putAsideIdx_ = -1;
     double putAsideAt_ = 0;  // real seconds since the start
-    float rememberedScale_ = 1;
     bool running_ = false;
 };
 
