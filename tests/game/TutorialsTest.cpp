@@ -309,6 +309,35 @@ void EnterFarmingWithTheBossTutorialDue(TestGame& game, const std::function<void
     ASSERT_EQ(Frame().TutoCtr->NowIdx, 4);
 }
 
+// The soul tutorial comes as the monster's body leaves, before the soul it dropped lands to redraw an open soul menu.
+TEST(Tutorials, TheSoulOneFramesTheSoulThatHasJustDroppedInAnOpenMenu) {
+    TestGame game;
+    game.Enter([](PlayerData& player) {
+        SkipIntroductions(player);
+        std::erase(player.List_TutoComplete, 2);
+    });
+    game.Tap("OnClickMenuTab(2)");
+    AppData().ChangePlayerGetSoul(1, std::string(InGameMgr::FirstSoulId), "stage_1");
+    Frame().TutoCtr->SetTuto(2);
+    EXPECT_TRUE(FollowToTheEnd(game));
+    EXPECT_TRUE(AppData().isTutoComplete(2));
+    EXPECT_EQ(Player().List_Slot_Soul.at(0), InGameMgr::FirstSoulId);
+}
+
+TEST(Tutorials, TheSkillOnesGiftIsGivenOnceForADoubleTap) {
+    TestGame game;
+    game.EnterAt(50);
+    Player().List_Slot_Skill.at(1).clear();
+    std::erase(Player().List_TutoComplete, 3);
+    Frame().TutoCtr->SetTuto(3);
+    ASSERT_TRUE(game.WaitFor("TutoGachaSkill", 2));
+    const int64_t summoned = Player().Acc_GachaSkill.Number();
+    game.Tap("TutoGachaSkill");
+    game.TryTap("TutoGachaSkill");
+    game.Wait(0.5);
+    EXPECT_EQ(Player().Acc_GachaSkill.Number(), summoned + 15);
+}
+
 struct Claim {
     const char* name;
     int day;  // 0-based

@@ -204,6 +204,15 @@ public:
         return *this;
     }
 
+    // Draws the menu afresh from the player data. A soul that a monster dropped just before the tutorial stopped the
+    // game has not landed, and the menu, when open already, still shows it locked.
+    Script& Redraw(Ctr_CopiesMenu& menu) {
+        Ctr_TutoElement& step = Step(Kind::active);
+        step.Delay_EndElement = 0;
+        step.Event_start = [&menu] { menu.RefreshUI(); };
+        return *this;
+    }
+
     // The last step: hiding its own tutorial object ends the run after this cycle.
     void End(std::function<void()> atEnd = {}) {
         Ctr_TutoElement& end = Step(Kind::hide);
@@ -277,10 +286,14 @@ Look BuildLook(Ctr_Tuto& tuto, InGameUiMgr& ui) {
     spotlight.bubble = &bubble;
     look.spotlight = &spotlight;
 
-    look.btnGift =
-        kit::Hidden(kit::Button(*look.root, "Btn_Gift", Center(420, 120).At(0, -120), kit::Hue::Gold, "무료로 소환하기")
-                        .OnClick("TutoGachaSkill", [&ui] { ui.MenuShopCtr->TutoGachaSkill(); })
-                        .object);
+    // Gone at the first press, so that a double tap gives one gift.
+    const auto gift =
+        kit::Button(*look.root, "Btn_Gift", Center(420, 120).At(0, -120), kit::Hue::Gold, "무료로 소환하기");
+    gift.OnClick("TutoGachaSkill", [&ui, button = gift.object] {
+        button->SetActive(false);
+        ui.MenuShopCtr->TutoGachaSkill();
+    });
+    look.btnGift = kit::Hidden(gift);
     // Laid over the locked fast-play button, and looking as that will once it opens.
     look.btnFast = kit::Hidden(kit::SideButton(*look.root, "Btn_Fast", Center(100, 100), "icons/menu/fast", "x1.5")
                                    .OnClick("BtnClick_TutoFastBattle", [&ui] { ui.BtnClick_TutoFastBattle(); })
@@ -328,6 +341,7 @@ Script& Equip(Script& script, Ctr_CopiesMenu& menu, int slot, std::function<bool
     const auto slotsOrDone = [slots, isEquipped] { return slots->IsActive() || isEquipped(); };
     return script.Allow(*info)
         .Allow(*slots)
+        .Redraw(menu)
         .Press(UnequippedCell(menu), "눌러서 정보를 확인하세요.", infoOrDone)
         .Press(ControlNamed("BtnClick_Equip", info), "장착하기를 누르세요.", slotsOrDone)
         .Press(ControlNamed(fmt::format("SelectSlot({})", slot), slots), "장착할 슬롯을 고르세요.", isEquipped);

@@ -173,7 +173,8 @@ void Ctr_Tuto::WatchTheWayOn() {
 // Such as the info popup of a card that a stray tap opened: the script's own popup, but over the wrong place.
 void Ctr_Tuto::HidePopupsOver(const Object& framed) {
     Object* branch = BranchOf(Pointer::ReceiverAt(framed.GlobalRect().Center()), *Owner().Parent());
-    if (!branch || branch == &Owner() || StaysOverTutorials(*branch) || risen_.contains(branch)) return;
+    if (!branch || branch == &Owner() || framed.IsWithin(*branch)) return;
+    if (StaysOverTutorials(*branch) || risen_.contains(branch)) return;
     LogInfo("Tutorial {} closes {}, which covers what it frames", NowIdx, branch->name);
     branch->SetActive(false);
 }
