@@ -286,14 +286,14 @@ Look BuildLook(Ctr_Tuto& tuto, InGameUiMgr& ui) {
     spotlight.bubble = &bubble;
     look.spotlight = &spotlight;
 
-    // Gone at the first press, so that a double tap gives one gift.
-    const auto gift =
-        kit::Button(*look.root, "Btn_Gift", Center(420, 120).At(0, -120), kit::Hue::Gold, "무료로 소환하기");
-    gift.OnClick("TutoGachaSkill", [&ui, button = gift.object] {
-        button->SetActive(false);
-        ui.MenuShopCtr->TutoGachaSkill();
-    });
-    look.btnGift = kit::Hidden(gift);
+    // A second press while the gift's results show gives nothing: a double tap gives one gift.
+    look.btnGift =
+        kit::Hidden(kit::Button(*look.root, "Btn_Gift", Center(420, 120).At(0, -120), kit::Hue::Gold, "무료로 소환하기")
+                        .OnClick("TutoGachaSkill",
+                                 [&ui] {
+                                     if (!ui.MenuShopCtr->GachaSkillCtr->IsActive()) ui.MenuShopCtr->TutoGachaSkill();
+                                 })
+                        .object);
     // Laid over the locked fast-play button, and looking as that will once it opens.
     look.btnFast = kit::Hidden(kit::SideButton(*look.root, "Btn_Fast", Center(100, 100), "icons/menu/fast", "x1.5")
                                    .OnClick("BtnClick_TutoFastBattle", [&ui] { ui.BtnClick_TutoFastBattle(); })
