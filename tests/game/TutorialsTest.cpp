@@ -338,6 +338,17 @@ TEST(Tutorials, TheSkillOnesGiftIsGivenOnceForADoubleTap) {
     EXPECT_EQ(Player().Acc_GachaSkill.Number(), summoned + 15);
 }
 
+TEST(Tutorials, WaitForTheResumeScreenToEnd) {
+    TestGame game;
+    game.EnterAt(50);
+    std::erase(Player().List_TutoComplete, 4);
+    Battle().Obj_PanResumeLoad->SetActive(true);
+    Frame().TutoCtr->SetTuto(4);
+    game.RunFrames(2);
+    EXPECT_FALSE(TutorialShown());
+    EXPECT_TRUE(game.WaitUntil([] { return !Battle().Obj_PanResumeLoad->IsActive(); }, 10));
+}
+
 struct Claim {
     const char* name;
     int day;  // 0-based

@@ -65,7 +65,9 @@ std::string Ctr_Tuto::TutoName(int idx) {
 
 void Ctr_Tuto::SetTuto(int idx) {
     const InGameUiMgr& frame = Frame();
-    if (IsActive() || frame.Obj_PauseUi->IsActive() || frame.DialogCtr->isPopup()) return;
+    // The resume screen covers everything too, and its restart of the battle waits on game time.
+    const bool covered = frame.Obj_PauseUi->IsActive() || Battle().Obj_PanResumeLoad->IsActive();
+    if (IsActive() || covered || frame.DialogCtr->isPopup()) return;
     if (idx == putAsideIdx_ && Engine::Current().time.real - putAsideAt_ < RestAfterPutAsideSeconds) return;
     NowIdx = idx;
     SetActive(true);
