@@ -104,7 +104,8 @@ void InGameUiMgr::ShowAvoid(Vec3 setPos) {
 }
 
 void InGameUiMgr::ShowDamage(bool isCri, int64_t dmg, int64_t realDmg, float leftPer, Vec3 setPos, ChrController& chr) {
-    if (Object* text = ShowAt(chr.IsPlayer() ? *TR_DmgPlayers : *TR_DmgEnemys, setPos)) {
+    // A blow that the mage's shields took whole has no number: a "0" over the mage reads as a fault.
+    if (Object* text = dmg > 0 ? ShowAt(chr.IsPlayer() ? *TR_DmgPlayers : *TR_DmgEnemys, setPos) : nullptr) {
         Label& label = *text->FindBelow<Label>();
         label.SetText(AmountText(dmg));
         if (!chr.IsPlayer()) label.color = isCri ? Color::Red : Color::White;
