@@ -42,8 +42,7 @@ Template DamageNumber(std::string name, TextStyle style, float rise, const Objec
         ::Label& label = *kit::Label(number, "lbl_damage", Fill(), style);
         const auto extent = [&label, rise] { return label.TextSize() + Vec2(0, 2 * rise); };
         kit::KeepWithin(number, room, extent);
-        kit::Unstack(
-            number, room, [extent] { return extent().y; }, {style.size * 2.5f, style.size}, rise);
+        kit::Unstack(number, room, extent, style.size, rise);
         return kit::FloatAway(number, rise, 0.8f);
     };
 }
