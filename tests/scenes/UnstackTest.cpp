@@ -1,6 +1,7 @@
 // Damage numbers of hits that land together: each starts beside those still showing at the same spot, at the same
-// height, so that none rises through another nor drops onto the bar below, while one shown clear of the others, or once
-// they are gone, keeps the place it was given. They are compared where they are drawn, inside the room.
+// height, so that none rises through another nor drops onto the bar below while there is space beside or above, and one
+// shown clear of the others, or once they are gone, keeps the place it was given. They are compared where they are
+// drawn, inside the room.
 #include <gtest/gtest.h>
 
 #include "engine/ui/Canvas.h"
@@ -49,11 +50,11 @@ TEST_F(Unstack, StandsEachNumberOfAVolleyBesideTheOthers) {
     EXPECT_EQ(ShownAt({500, 900}), Vec2(500, 900)) << "the others are gone by now";
 }
 
-TEST_F(Unstack, ComparesNumbersWhereTheRoomKeepsThemAndRisesARowOnlyWhenOneIsFull) {
+TEST_F(Unstack, ComparesNumbersWhereTheRoomKeepsThemAndTakesAnotherRowOnlyWhenOneIsFull) {
     EXPECT_EQ(ShownAt({1000, 1700}), Vec2(880, 1670)) << "kept in the room as it will be drawn";
     EXPECT_EQ(ShownAt({960, 1700}), Vec2(880 - Step, 1670)) << "another kept at the edge stands beside it";
-    for (int i = 0; i < 2; ++i) ShownAt({540, 1700});
-    EXPECT_EQ(ShownAt({540, 1700}), Vec2(540, 1670)) << "a full row under the room's top: it gives up";
+    EXPECT_EQ(ShownAt({540, 1700}), Vec2(540 - Step, 1670));
+    EXPECT_EQ(ShownAt({540, 1700}), Vec2(540, 1670 - Line)) << "a full row under the room's top: a line below";
     RunFrames(50);
     for (int i = 0; i < 3; ++i) ShownAt({540, 900});
     EXPECT_EQ(ShownAt({540, 900}), Vec2(540, 900 + Rise + Line)) << "the fourth of a volley in a row that holds three";

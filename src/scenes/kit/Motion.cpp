@@ -78,11 +78,11 @@ private:
 
     // Beside the siblings still showing that it would cross, one step to the right, one to the left, and on, until it
     // crosses none. It keeps to its height, clear of what hangs below it, such as its fighter's bar; only a full row
-    // sends it up, above the others' rise, where the room allows.
+    // sends it up, above the others' rise, and where the room has no space up there, a line or more down.
     void OnEnabled() override {
         const Vec2 given = InRoom(Vec2(Owner().Position()));
         const float step = Width() + Gap();
-        for (const float height : {given.y, given.y + rise_ + line_}) {
+        for (const float height : {given.y, given.y + rise_ + line_, given.y - line_, given.y - 2 * line_}) {
             for (int k = 0; k <= 2 * MostSteps; ++k) {
                 const int side = (k + 1) / 2 * (k % 2 == 1 ? 1 : -1);
                 const Vec2 at = InRoom({given.x + static_cast<float>(side) * step, height});
