@@ -52,9 +52,10 @@ std::string AlertAfter(TestGame& game, const std::function<void()>& act) {
 }
 
 // A sign-in that fails shows no account chooser.
-void StartLink(TestGame& game) {
+void StartLink(TestGame& game, int person = 1) {
     game.Tap("BtnClick_LoginGoogle");
-    if (game.WaitFor("SignIn_Choose(1)", 5)) game.Tap("SignIn_Choose(1)");
+    const std::string choice = fmt::format("SignIn_Choose({})", person);
+    if (game.WaitFor(choice, 5)) game.Tap(choice);
 }
 
 // From the title into the game as a new player, who agrees first.
@@ -100,6 +101,32 @@ TEST(Account, TwoInstallsShareOneAccountAndTheOneLeftBehindIsWiped) {
     first.Relaunch();
     EXPECT_TRUE(StartsAsNewPlayer(first, account));
     EXPECT_NE(Preferences().GetInt(prefs::Login), 1);
+}
+
+// Each person who links on a desktop has an account of their own, also when two installs share the cloud.
+TEST(Account, TwoDesktopInstallsOnOneCloudLinkTwoAccounts) {
+    Cloud cloud;
+    const AppOptions desktop{.cloudDir = cloud.folder.Path(), .language = SystemLanguage::English};
+    TestGame first(desktop);
+    first.EnterAt(500);
+    first.Tap("BtnClick_Setting");
+    EXPECT_EQ(AlertAfter(first, [&] { StartLink(first, 0); }), "Signed in and saved to the cloud.");
+    const std::string firstAccount = Player().uid;
+    first.Close();
+
+    TestGame second(desktop);
+    second.EnterAt(200);
+    second.Tap("BtnClick_Setting");
+    EXPECT_EQ(AlertAfter(second, [&] { StartLink(second, 1); }), "Signed in and saved to the cloud.")
+        << "no copy of another player is offered";
+    EXPECT_NE(Player().uid, firstAccount);
+    second.Close();
+
+    first.Relaunch();
+    ASSERT_TRUE(InGame(first));
+    EXPECT_EQ(Player().Max_Stage.Number(), 500) << "not wiped";
+    EXPECT_EQ(Player().uid, firstAccount);
+    EXPECT_EQ(cloud.Players().size(), 2u);
 }
 
 TEST(Account, ADeletedAccountStaysDeletedAndTheNextStartIsANewPlayer) {
