@@ -13,8 +13,8 @@ FUZZ_PACKAGES=(clang-16 libclang-rt-16-dev)
 # Only bench/window.sh needs these: a display of its own, clicks, and its screenshots.
 WINDOW_BENCH_PACKAGES=(xvfb xdotool imagemagick)
 
-# Lets ccache keep what is compiled with a precompiled header.
-export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
+# How many compiles and tests run at once: JOBS=4 ./test.sh holds the build to four cores.
+JOBS=${JOBS:-$(nproc)}
 
 install_missing() {
   local package missing=() as_root=()
@@ -33,11 +33,11 @@ build() {
   local preset=$1 folder=$2
   shift 2
   [ -f "$folder/build.ninja" ] || cmake --preset "$preset"
-  ninja -C "$folder" -j "$(nproc)" "$@"
+  ninja -C "$folder" -j "$JOBS" "$@"
 }
 
 # run_tests FOLDER. The game saves after every kill, so the tests' data folders go in memory where that can be had.
 run_tests() {
   [ -w /dev/shm ] && export TMPDIR=/dev/shm
-  ctest --test-dir "$1" --parallel "$(nproc)" --output-on-failure --no-tests=error
+  ctest --test-dir "$1" --parallel "$JOBS" --output-on-failure --no-tests=error
 }

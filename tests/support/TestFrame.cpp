@@ -66,7 +66,7 @@ bool TestFrame::RunUntil(const std::function<bool()>& done, float seconds) {
 
 void TestFrame::Tap(std::string_view name, const Object* within) {
     const Control* control = FirstTappable(name, within);
-    if (!control) throw std::logic_error("Cannot tap " + std::string(name));
+    if (!control) throw std::logic_error("Cannot tap: " + WhyNoneTappable(name, within));
     Tap(*control);
 }
 

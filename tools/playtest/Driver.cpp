@@ -87,8 +87,10 @@ Control* Driver::FindTappable(std::string_view name, std::optional<int> index) {
 
 Control& Driver::RequireTappable(std::string_view name, std::optional<int> index) {
     if (Control* control = FindTappable(name, index)) return *control;
-    const bool isThere = index.value_or(0) < std::ssize(LiveControls(name));
-    throw DriverError(fmt::format("{} {}", name, isThere ? "is covered or disabled" : "is not there"));
+    if (!index) throw DriverError(WhyNoneTappable(name));
+    const std::vector<Control*> named = LiveControls(name);
+    if (*index < std::ssize(named)) throw DriverError(WhyNotTappable(*named[*index]));
+    throw DriverError(fmt::format("{} {} is not there: {} are live", name, *index, named.size()));
 }
 
 bool Driver::CanTap(std::string_view control, std::optional<int> index) {

@@ -1,5 +1,8 @@
 #include "engine/ui/Inspect.h"
 
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/ScrollView.h"
@@ -31,10 +34,65 @@ std::vector<ScrollView*> ListsAround(const Control& control) {
     return lists;
 }
 
+// Scrolls the lists around the control so that it shows, for as long as it lives.
+class ScrolledToShow {
+public:
+    explicit ScrolledToShow(const Control& control) {
+        for (ScrollView* list : ListsAround(control)) {
+            before_.emplace_back(list->content, list->content->place.offset);
+            list->content->place.offset.y = list->OffsetShowing(control.Owner());
+        }
+    }
+    ~ScrolledToShow() {
+        for (const auto& [content, offset] : before_) content->place.offset = offset;
+    }
+    ScrolledToShow(const ScrolledToShow&) = delete;
+    ScrolledToShow& operator=(const ScrolledToShow&) = delete;
+
+private:
+    std::vector<std::pair<Object*, Vec2>> before_;
+};
+
+bool OnScreen(Vec2 point) {
+    return Rect::Between(Vec2(0), Engine::Current().screen.CanvasSize()).Contains(point);
+}
+
 bool PressReaches(const Control& control) {
     const Vec2 center = CenterOf(control);
-    return Rect::Between(Vec2(0), Engine::Current().screen.CanvasSize()).Contains(center) &&
-           Pointer::ReceiverAt(center) == &control.Owner();
+    return OnScreen(center) && Pointer::ReceiverAt(center) == &control.Owner();
+}
+
+// What keeps the object from showing, nearest first: inactive objects, or else a wholly clear group. Empty while it
+// shows.
+std::string WhatHides(const Object& object) {
+    std::vector<std::string> inactive;
+    std::string clear;
+    for (const Object* above = &object; above; above = above->Parent()) {
+        if (!above->IsActive()) inactive.push_back(above->name);
+        const auto* group = above->Find<CanvasGroup>();
+        if (group && group->alpha <= 0 && clear.empty()) clear = above->name;
+    }
+    if (inactive.size() == 1) return inactive.front() + " is inactive";
+    if (!inactive.empty()) return fmt::format("{} are inactive", fmt::join(inactive, " and "));
+    return clear.empty() ? "" : clear + " is clear";
+}
+
+std::string Describe(const Object& object) {
+    const auto* control = object.Find<Control>();
+    return control && !control->controlName.empty() ? fmt::format("{} ({})", control->controlName, object.Path())
+                                                    : object.Path();
+}
+
+std::vector<Control*> AllControls(std::string_view name, const Object* within) {
+    std::vector<Control*> found;
+    for (const Object* root : {&Engine::Current().SceneRoot(), &Engine::Current().PersistentRoot()}) {
+        root->ForEachBelow<Control>([&](Control& control) {
+            if (control.controlName == name && (!within || control.Owner().IsWithin(*within))) {
+                found.push_back(&control);
+            }
+        });
+    }
+    return found;
 }
 
 }  // namespace
@@ -61,12 +119,27 @@ void ScrollIntoView(const Control& control) {
 
 bool CanTap(const Control& control) {
     if (!control.IsLive() || !control.IsInteractable()) return false;
-    std::vector<std::pair<Object*, Vec2>> before;
-    for (ScrollView* list : ListsAround(control)) {
-        before.emplace_back(list->content, list->content->place.offset);
-        list->content->place.offset.y = list->OffsetShowing(control.Owner());
-    }
-    const bool reaches = PressReaches(control);
-    for (const auto& [content, offset] : before) content->place.offset = offset;
-    return reaches;
+    const ScrolledToShow scrolled(control);
+    return PressReaches(control);
+}
+
+std::string WhyNotTappable(const Control& control) {
+    const std::string& name = control.controlName;
+    if (const std::string hiding = WhatHides(control.Owner()); !hiding.empty()) return name + " is hidden: " + hiding;
+    if (!control.IsInteractable()) return name + " is disabled";
+    const ScrolledToShow scrolled(control);
+    const Vec2 center = CenterOf(control);
+    if (!OnScreen(center)) return fmt::format("{} is out of view, at ({:.0f}, {:.0f})", name, center.x, center.y);
+    const Object* receiver = Pointer::ReceiverAt(center);
+    if (receiver == &control.Owner()) return "";
+    return fmt::format("{} is covered: a press at its centre reaches {}", name,
+                       receiver ? Describe(*receiver) : "nothing");
+}
+
+std::string WhyNoneTappable(std::string_view name, const Object* within) {
+    const std::vector<Control*> named = AllControls(name, within);
+    if (named.empty()) return fmt::format("{} is not there", name);
+    // A live one is the likelier to be meant.
+    const auto live = std::ranges::find_if(named, [](const Control* control) { return control->IsLive(); });
+    return WhyNotTappable(**(live == named.end() ? named.begin() : live));
 }

@@ -1,6 +1,7 @@
 // What is on the screen, for whoever plays without eyes: the playtest driver and tests.
 #pragma once
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -18,3 +19,8 @@ void ScrollIntoView(const Control& control);
 // Whether the control is interactable, and a press at its centre would reach it once it is scrolled into view.
 // Nothing is left scrolled.
 bool CanTap(const Control& control);
+// Why it can't be tapped, or empty when it can: that it is hidden (and by what), disabled or out of view, or what a
+// press at its centre would reach instead.
+std::string WhyNotTappable(const Control& control);
+// Why no control of that name below `within` (anywhere, without it) can be tapped, hidden ones included.
+std::string WhyNoneTappable(std::string_view name, const Object* within = nullptr);
