@@ -36,13 +36,13 @@ Object& MakeEnemyBar(Object& parent) {
 
 // The behaviour writes into the first label and tints the enemies' numbers itself. The number's own text keeps inside
 // the room, so that a short one may stand close to the edge, and so does the way that it rises.
-Template DamageNumber(std::string name, TextStyle style, float rise, const Object& room) {
-    return [name = std::move(name), style, rise, &room](Object& parent) -> Object& {
+Template DamageNumber(std::string name, TextStyle style, float rise, const Object& room, const Object* bars = nullptr) {
+    return [name = std::move(name), style, rise, &room, bars](Object& parent) -> Object& {
         Object& number = kit::Group(parent, name, Center(360, 96));
         ::Label& label = *kit::Label(number, "lbl_damage", Fill(), style);
         const auto extent = [&label, rise] { return label.TextSize() + Vec2(0, 2 * rise); };
         kit::KeepWithin(number, room, extent);
-        kit::Unstack(number, room, extent, style.size, rise);
+        kit::Unstack(number, room, extent, style.size, rise, bars);
         return kit::FloatAway(number, rise, 0.8f);
     };
 }
@@ -123,8 +123,9 @@ void BuildBattlePools(Object& canvas, InGameUiMgr& ui, const Object& room) {
     ui.img_GameFade = &fade.Add<::Image>(Color::Black);
 
     ui.Trnas_GaugeEnemys = &Pool(canvas, "Trnas_GaugeEnemys", EnemyBars, MakeEnemyBar);
-    ui.TR_DmgEnemys = &Pool(canvas, "TR_DmgEnemys", EnemyNumbers,
-                            DamageNumber("DmgEnemy", theme::Banner.Sized(60).OneLine(), 110, room));
+    ui.TR_DmgEnemys =
+        &Pool(canvas, "TR_DmgEnemys", EnemyNumbers,
+              DamageNumber("DmgEnemy", theme::Banner.Sized(60).OneLine(), 110, room, ui.Trnas_GaugeEnemys));
     ui.TR_DmgPlayers =
         &Pool(canvas, "TR_DmgPlayers", PlayerNumbers,
               DamageNumber("DmgPlayer", theme::Title.Sized(48).Colored(theme::Loss).OneLine(), 80, room));

@@ -70,15 +70,15 @@ private:
 
 class Unstacker final : public Component {
 public:
-    Unstacker(const Object& room, std::function<Vec2()> extent, float line, float rise)
-        : room_(room), extent_(std::move(extent)), line_(line), rise_(rise) {}
+    Unstacker(const Object& room, std::function<Vec2()> extent, float line, float rise, const Object* keepClearOf)
+        : room_(room), extent_(std::move(extent)), line_(line), rise_(rise), keepClearOf_(keepClearOf) {}
 
 private:
     static constexpr int MostSteps = 3;  // to each side
 
-    // Beside the siblings still showing that it would cross, one step to the right, one to the left, and on, until it
-    // crosses none. It keeps to its height, clear of what hangs below it, such as its fighter's bar; only a full row
-    // sends it up, above the others' rise, and where the room has no space up there, a line or more down.
+    // Beside the siblings still showing, or the things to keep clear of, that it would cross, one step to the right,
+    // one to the left, and on, until it crosses none. It keeps to its height; only a full row sends it up, above the
+    // others' rise, and where the room has no space up there, a line or more down.
     void OnEnabled() override {
         const Vec2 given = InRoom(Vec2(Owner().Position()));
         const float step = Width() + Gap();
@@ -103,7 +103,8 @@ private:
     }
 
     // Every number rises as far, and those shown earlier are ahead on the way: this one stays clear of another that it
-    // stands beside, or that it starts a line below, or a line above the top of its rise.
+    // stands beside, or that it starts a line below, or a line above the top of its rise. Of what it keeps clear of,
+    // its text stays clear all the way up.
     bool Crosses(Vec2 at) const {
         for (const Object* sibling : Owner().Parent()->Children()) {
             const Unstacker* other = sibling->Find<Unstacker>();
@@ -113,13 +114,22 @@ private:
             const bool below = at.y <= there.y - line_, above = at.y >= there.y + rise_ + line_;
             if (!beside && !below && !above) return true;
         }
-        return false;
+        if (!keepClearOf_) return false;
+        const float textHalf = extent_().y / 2 - rise_;
+        const Rect way =
+            Rect::Between({at.x - Width() / 2, at.y - textHalf}, {at.x + Width() / 2, at.y + rise_ + textHalf});
+        return std::ranges::any_of(keepClearOf_->Children(), [&way](const Object* thing) {
+            const Rect box = Rect::Around(Vec2(thing->Position()), thing->place.size);
+            return thing->IsActive() && way.x < box.Max().x && box.x < way.Max().x && way.y < box.Max().y &&
+                   box.y < way.Max().y;
+        });
     }
 
     const Object& room_;
     std::function<Vec2()> extent_;
     float line_;
     float rise_;
+    const Object* keepClearOf_;
 };
 
 // From 0 to 1 and back.
@@ -189,8 +199,9 @@ Object& KeepWithin(Node node, const Object& room, std::function<Vec2()> extent) 
     return node->Add<Confine>(room, std::move(extent)).Owner();
 }
 
-Object& Unstack(Node node, const Object& room, std::function<Vec2()> extent, float line, float rise) {
-    return node->Add<Unstacker>(room, std::move(extent), line, rise).Owner();
+Object& Unstack(Node node, const Object& room, std::function<Vec2()> extent, float line, float rise,
+                const Object* keepClearOf) {
+    return node->Add<Unstacker>(room, std::move(extent), line, rise, keepClearOf).Owner();
 }
 
 }  // namespace kit

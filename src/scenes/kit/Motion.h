@@ -42,11 +42,12 @@ Object& FloatAway(Node node, float rise = 90, float seconds = 0.8f, Clock clock 
 Object& KeepWithin(Node node, const Object& room, std::function<Vec2()> extent = {});
 
 // For a pooled pop-up that rises by `rise`, such as a damage number: shown where it would cross a sibling that is still
-// showing, it starts beside it at the same height instead, inside `room`, so that the numbers of hits landing together
-// stand side by side rather than print over each other, and drop onto what hangs below them only when a row is full
-// and the room has no space above it. `extent` is the
-// size about its centre that stays in the room, its text's width and its rise among it, as `KeepWithin` takes it;
-// `line` is a line of its text. Its text has to be written before it is shown.
-Object& Unstack(Node node, const Object& room, std::function<Vec2()> extent, float line, float rise);
+// showing, or where its rise would cross a live child of `keepClearOf` (the enemies' bars), it starts beside it at the
+// same height instead, inside `room`, so that the numbers of hits landing together stand side by side rather than
+// print over each other or over a bar. Only a full row sends it to another. `extent` is the size about its centre that
+// stays in the room, its text and twice its rise, as `KeepWithin` takes it; `line` is a line of its text. Its text
+// has to be written before it is shown.
+Object& Unstack(Node node, const Object& room, std::function<Vec2()> extent, float line, float rise,
+                const Object* keepClearOf = nullptr);
 
 }  // namespace kit
