@@ -57,13 +57,13 @@ TEST(PackTables, AnotherSoulNeedsOnlyItsRowAndASetOfTheBook) {
         const size_t end = text.find('\n', text.find('\n' + line)) + 1;
         WriteFileAtomically(tables / file, text.insert(end, added));
     };
-    addAfter("mob.tsv", "serpent_star\t", "wyvern\t와이번\t7\t1\t1\t0.5\t600\tshoot\n");
+    const int souls = CountSouls(LoadDesign(tables.Path()).mobs.rows);
+    addAfter("mob.tsv", "serpent_star\t", "soul_newest\t와이번\t7\t1\t1\t0.5\t600\tshoot\n");
     EXPECT_THAT([&] { LoadDesign(tables.Path()); },
-                ThrowsMessage<TableError>(HasSubstr("wyvern is in no set of book.tsv")));
+                ThrowsMessage<TableError>(HasSubstr("soul_newest is in no set of book.tsv")));
 
-    addAfter("book.tsv", "book_21\t", "book_22\tmob\t책\twyvern\tjewel\t1\t1\t1\n");
-    const Design design = LoadDesign(tables.Path());
-    EXPECT_EQ(CountSouls(design.mobs.rows), 41);
+    addAfter("book.tsv", "book_21\t", "book_newest\tmob\t책\tsoul_newest\tjewel\t1\t1\t1\n");
+    EXPECT_EQ(CountSouls(LoadDesign(tables.Path()).mobs.rows), souls + 1);
 }
 
 TEST(PackTexts, FindsWhatIsMissingOrMistranslated) {
