@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "battle/InGameMgr.h"
 #include "playerdata/AppDataMgr.h"
 #include "shell/localization/Localize.h"
@@ -9,8 +11,10 @@
 
 namespace {
 
+// Never more than a whole run, even from a stamp that lies ahead.
 double SecondsLeft(const std::string& stamp) {
-    return Common().bless_time - UtcNow().SecondsSince(DateTime::ParseOrLongAgo(stamp));
+    const double whole = Common().bless_time;
+    return std::min(whole, whole - UtcNow().SecondsSince(DateTime::ParseOrLongAgo(stamp)));
 }
 
 }  // namespace
@@ -28,6 +32,14 @@ bool& FlagOf(Blessing blessing) {
         case Blessing::Gold: return Battle().Bless_Gold;
         case Blessing::Attack: return Battle().Bless_ATK;
         default: return Battle().Bless_Cure;
+    }
+}
+
+void BringStampsBackToNow() {
+    const DateTime now = UtcNow();
+    for (std::string* stamp : {&StampOf(Blessing::Gold), &StampOf(Blessing::Attack), &StampOf(Blessing::Cure),
+                               &Player().LastViewAD_FastForward}) {
+        if (DateTime::ParseOrLongAgo(*stamp) > now) *stamp = now.Text();
     }
 }
 

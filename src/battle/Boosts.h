@@ -14,6 +14,9 @@ std::string& StampOf(Blessing blessing);
 // Whether it is in force, in the battle manager.
 bool& FlagOf(Blessing blessing);
 
+// A stamp in the future comes from a clock that was ahead when the ad paid. Such a boost lasts its time from now,
+// not until the clock has caught up.
+void BringStampsBackToNow();
 bool IsBoostRunning(const std::string& stamp);
 // "19:59", or the word for lasting when the player is free of ads.
 std::string BoostTimeText(const std::string& stamp);

@@ -112,6 +112,7 @@ void InGameUiMgr::PayForAd(const std::string& where) {
 
 void InGameUiMgr::RefreshGemLabel() {
     lbl_Gem->SetText(std::to_string(Player().Gem.Number()));
+    if (MenuShopCtr && MenuShopCtr->IsLive()) MenuShopCtr->RefreshSummonPrices();
 }
 
 void InGameUiMgr::RefreshGoldGem(bool checkMenuUp) {

@@ -84,6 +84,7 @@ void InGameUiMgr::CheckLvUnlock() {
 }
 
 void InGameUiMgr::CheckTimeRefreshInfo() {
+    BringStampsBackToNow();
     if (HasLastingBoosts()) RenewAdFreeBoosts();
     ExpireBoosts();
     TopUpDailyKeys();
@@ -96,6 +97,7 @@ void InGameUiMgr::CheckTimeRefreshInfo() {
 
 // Takes every boost to be on, and lets the usual check end those whose time is up.
 void InGameUiMgr::RestoreBoosts() {
+    BringStampsBackToNow();
     if (HasLastingBoosts()) RenewAdFreeBoosts();
     for (Blessing blessing : AllBlessings) {
         if (StampOf(blessing).empty()) StampOf(blessing) = DateTime().Text();

@@ -157,6 +157,8 @@ float AppDataMgr::OfflineRewardCapSeconds() const {
 }
 
 void AppDataMgr::RegistLocalPush() {
+    // A deleted or logged-out player has no reward to come back for.
+    if (saveFile_ == SaveFile::Closed) return;
     if (!Device::Current().IsMobile() || Preferences().GetInt(AppDefines::constPrefKeys::PUSH, 1) == 0) return;
     if (playerData.Max_Stage.Number() < Common().unlock_offline_reward) return;
 

@@ -10,6 +10,7 @@
 #include "playerdata/AppDataMgr.h"
 #include "screens/progression/RankBoard.h"
 #include "services/VL_AppHelper.h"
+#include "shell/flow/VersionText.h"
 #include "shell/localization/Localize.h"
 #include "shell/localization/LocalizedManager.h"
 
@@ -88,8 +89,7 @@ Task Ctr_DevPopup::RT_CountPresses() {
 void Ctr_DevPopup::Refresh_Info() {
     const std::string uid = AppData().LoadComplete ? Player().uid : "";
     const auto& settings = VL_AppHelper::Instance().Settings;
-    lbl_info->SetPlainText(
-        FillText("Ver : {0}({1})\n{2}", Device::Current().appVersion, settings ? settings->AppVersionCode : 0, uid));
+    lbl_info->SetPlainText(VersionText(settings ? settings->AppVersionCode : 0) + "\n" + uid);
 }
 
 void Ctr_DevPopup::BtnClick_LangEN() {

@@ -98,7 +98,8 @@ std::string Ctr_Setting::EscapeURL(const std::string& url) {
 void Ctr_Setting::OnEnabled() {
     if (!isStart) {
         isStart = true;
-        lbl_version->SetText(VersionText());
+        const auto& settings = VL_AppHelper::Instance().Settings;
+        lbl_version->SetText(VersionText(settings ? settings->AppVersionCode : 0));
         Obj_LoginTxtKrGoogle->SetActive(Device::Current().language == SystemLanguage::Korean);
     }
     InitView();

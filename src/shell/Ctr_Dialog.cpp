@@ -126,7 +126,7 @@ std::string RobeRateText() {
         text += "\n";
         for (size_t j = 0; j < k && j < robe.size(); ++j) {
             const float value = k - 1 < robe[j].list_eff.size() ? robe[j].list_eff[k - 1] : 0.0f;
-            text += Localize("로브단련 +{0}", static_cast<int>(k)) + " : " + Localize(robe[j].eff_name, value) + "\n";
+            text += Localize("로브단련 +{0} : {1}", static_cast<int>(k), Localize(robe[j].eff_name, value)) + "\n";
         }
     }
     return text;
@@ -135,6 +135,9 @@ std::string RobeRateText() {
 }  // namespace
 
 void Ctr_Dialog::ResetPopup() {
+    // The countdown belongs to the deletion panel, so whatever closes the panel ends it. A deletion that has begun
+    // is a task of its own and runs to its answer.
+    StopTask("RT_DelAccount");
     for (Object* panel : {Obj_PanEndGame, Obj_PanAlert, Obj_PanConfirm, Obj_PanDataSelect, Obj_PanDelAccount,
                           Obj_PanRateGacha, Obj_PanRate})
         if (panel) panel->SetActive(false);
@@ -259,12 +262,12 @@ void Ctr_Dialog::AnswerDataSelect(SelectDataType choice) {
 void Ctr_Dialog::BtnClick_Close() {
     // The dialog lies over the veil, but a deletion that has begun must run to its answer.
     if (DeletionHasBegun()) return;
-    StopTask("RT_DelAccount");
     ResetPopup();
     SetActive(false);
 }
 
 void Ctr_Dialog::BtnClickOn_DelAccount() {
+    if (DeletionHasBegun()) return;
     StartTask("RT_DelAccount", RT_DelAccount());
 }
 
@@ -274,9 +277,10 @@ void Ctr_Dialog::BtnClickOff_DelAccount() {
     ResetDelCountdown();
 }
 
-// Once the veil is up, letting go no longer stops it.
+// From the end of the countdown on, letting go, closing or pressing again changes nothing; after a success, for
+// good.
 bool Ctr_Dialog::DeletionHasBegun() const {
-    return Obj_PanDelAccount->IsActive() && Frame().Pan_Loading->IsActive();
+    return erasing_;
 }
 
 void Ctr_Dialog::ResetDelCountdown() {
@@ -295,10 +299,11 @@ Task Ctr_Dialog::RT_DelAccount() {
     }
     lbl_delCount->SetText("0");
     co_await RealSeconds(0.3f);
-    co_await RT_EraseAccount();
+    StartAsync(RT_EraseAccount());
 }
 
 Task Ctr_Dialog::RT_EraseAccount() {
+    erasing_ = true;
     Frame().ShowLoading(true);
     const float timeScale = TimeScale();
     SetTimeScale(0);
@@ -318,6 +323,7 @@ Task Ctr_Dialog::RT_EraseAccount() {
         if (helper.DevMode) LogWarning("User Data removeData {}", removed);
     }
     if (!removed) {
+        erasing_ = false;
         Frame().ShowLoading(false);
         SetTimeScale(timeScale);
         ShowAlert(Localize(kDeleteFailed));

@@ -75,4 +75,5 @@ private:
     std::function<void(bool)> Callback_Confirm;
     std::function<void()> Callback_Alert;
     std::function<void(SelectDataType)> Callback_DataSelect;
+    bool erasing_ = false;
 };

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "battle/InGameUiMgr.h"
+#include "engine/core/Files.h"
 #include "engine/core/Prefs.h"
 #include "platform/local/CloudFile.h"
 #include "playerdata/AppDataMgr.h"
@@ -118,6 +119,69 @@ TEST(Account, ADeletedAccountStaysDeletedAndTheNextStartIsANewPlayer) {
     EXPECT_TRUE(StartsAsNewPlayer(game, account));
     EXPECT_NE(Preferences().GetInt(prefs::Login), 1);
     EXPECT_FALSE(cloud.Players().contains(account));
+}
+
+// The offline-reward notices still to come, as the journal of the local notifications tells them. Every start and
+// resume cancels them all, and every pause schedules one.
+int NoticesLeft(const TestGame& game) {
+    int left = 0;
+    std::istringstream lines(ReadFile(game.dataDir / "services/notifications.jsonl").value_or(""));
+    for (std::string line; std::getline(lines, line);) {
+        const Json entry = Json::Parse(line).value_or(Json());
+        if (entry.Has("cancel_all")) left = 0;
+        if (entry.Has("fire_time")) ++left;
+    }
+    return left;
+}
+
+TEST(Account, ASecondPressDuringTheDeletionChangesNothingAndTheDeletedAccountLeavesNothingBehind) {
+    Cloud cloud;
+    TestGame game(Phone(cloud));
+    game.EnterAt(500);
+    game.Tap("BtnClick_Setting");
+    AlertAfter(game, [&] { StartLink(game); });
+    const std::string account = Player().uid;
+    game.Tap("BtnClick_DeleteAccount");
+    game.Press("BtnClickOn_DelAccount");
+    ASSERT_TRUE(game.WaitUntil(Veiled, 6));
+    game.Release();
+    game.Tap("BtnClickOn_DelAccount");  // The dialog lies over the veil.
+
+    ASSERT_TRUE(game.WaitFor("BtnClick_Alert", 10));
+    game.Wait(8);
+    EXPECT_EQ(game.TextOf("lbl_alert"), "Your account has been deleted.\nThe game will now close.");
+    EXPECT_FALSE(cloud.Players().contains(account));
+    const auto wiped = [&] {
+        return ReadFile(game.dataDir / "preferences.json") == "{}" && !exists(game.dataDir / "Data_Player.dat");
+    };
+    EXPECT_TRUE(wiped()) << "nothing is written after the wipe";
+    game.Tap("BtnClick_Alert");
+    EXPECT_FALSE(game.IsRunning()) << "the alert quits";
+    EXPECT_TRUE(wiped());
+    EXPECT_EQ(NoticesLeft(game), 0) << "no notice for the deleted account";
+}
+
+TEST(Account, TheDeletionCountdownEndsWithItsPanel) {
+    Cloud cloud;
+    TestGame game(Phone(cloud));
+    game.EnterAt(500);
+    game.Tap("BtnClick_Setting");
+    AlertAfter(game, [&] { StartLink(game); });
+    const std::string account = Player().uid;
+    game.Tap("BtnClick_DeleteAccount");
+    game.Press("BtnClickOn_DelAccount");
+    game.Wait(1);
+    game.Back();  // closes the settings behind the panel
+    game.Back();  // asks whether to end the game, in the panel's place
+    ASSERT_TRUE(game.CanTap("BtnClick_EndGame(false)"));
+    game.Wait(6);
+    EXPECT_FALSE(Veiled());
+    game.Release();
+    game.Tap("BtnClick_EndGame(false)");
+    game.Wait(2);
+    EXPECT_GT(TimeScale(), 0);
+    EXPECT_TRUE(cloud.Players().contains(account)) << "nothing was deleted";
+    EXPECT_EQ(Preferences().GetInt(prefs::Login), 1);
 }
 
 enum class Step { Link, Save, Deletion };

@@ -2,9 +2,11 @@
 // player's time zone, and the ways an absence ends by its length, with the gold it pays.
 #include <gmock/gmock.h>
 
+#include "battle/Boosts.h"
 #include "battle/InGameMgr.h"
 #include "battle/InGameUiMgr.h"
 #include "battle/Tutorials.h"
+#include "engine/core/Prefs.h"
 #include "playerdata/AppDataMgr.h"
 #include "services/VL_AppHelper.h"
 #include "shell/localization/Localize.h"
@@ -224,6 +226,40 @@ TEST(Desktop, ClosingTheWindowAndStartingLaterPaysTheOfflineReward) {
     game.Relaunch(2 * 3600);
     ASSERT_TRUE(BackInGame(game));
     EXPECT_EQ(ClaimOfflineReward(game), OfflineGold(2 * 3600));
+}
+
+// "19:59" and the like, never more than a blessing lasts.
+void ExpectAtMostTheWholeTime(const std::optional<std::string>& left) {
+    ASSERT_TRUE(left);
+    EXPECT_THAT(*left, testing::MatchesRegex("[0-9][0-9]:[0-9][0-9]"));
+    EXPECT_LE(*left, MinutesText(Common().bless_time));
+}
+
+TEST(ClockSetBack, ABlessingAndFastPlayBoughtWhileTheClockWasADayAheadLastTheirTimeFromNow) {
+    TestGame game;
+    game.EnterAt(Stage);
+    game.Tap("BtnClick_Bless");
+    game.Tap("BtnClick_Gold");
+    ASSERT_TRUE(game.WaitUntil([] { return Battle().Bless_Gold; }, 3));
+    game.Tap("BtnClick_Close");
+    game.Tap("BtnClick_PlayFastAD");
+    ASSERT_TRUE(game.WaitUntil([] { return TimeScale() == FastPlayTimeScale; }, 3));
+
+    game.Away(-24 * 3600);
+    game.Wait(2);
+    EXPECT_TRUE(Battle().Bless_Gold);
+    EXPECT_EQ(TimeScale(), FastPlayTimeScale);
+    ExpectAtMostTheWholeTime(game.TextOf("lbl_fastforward"));
+    game.Tap("BtnClick_Bless");
+    game.Wait(1.5);
+    ExpectAtMostTheWholeTime(game.TextOf("lbl_timeGold"));
+    game.Tap("BtnClick_Close");
+
+    Preferences().SetInt(AppDefines::constPrefKeys::POWERSAVE, 0);  // which would slow the game down meanwhile
+    game.Wait(Common().bless_time);
+    EXPECT_FALSE(Battle().Bless_Gold);
+    EXPECT_EQ(TimeScale(), 1);
+    EXPECT_FALSE(Frame().Obj_PanOnFastPlay->IsActive());
 }
 
 }  // namespace

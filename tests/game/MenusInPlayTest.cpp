@@ -11,6 +11,7 @@
 #include "platform/Device.h"
 #include "playerdata/AppDataMgr.h"
 #include "screens/progression/Ctr_Quest.h"
+#include "shell/localization/Localize.h"
 #include "support/TestGame.h"
 #include "tables/TableDataMgr.h"
 
@@ -86,6 +87,69 @@ TEST_F(MenusInPlay, ASummonOfTenShowsItsResultAndGrantsTenCopies) {
     EXPECT_EQ(SoulCopies(), copies + 10);
     game.Tap("OnClickMenuTab(4)");
     EXPECT_EQ(game.TextOf("lbl_GachaSoulCnt"), "10/60");
+}
+
+TEST_F(MenusInPlay, AnAllInRepeatEndsWithItsScreenAndTheNextSummonCostsOnlyItsOwnPrice) {
+    game.EnterAt(800, [](PlayerData& player) { player.Gem.Number(30000); });
+    game.Tap("OnClickMenuTab(4)");
+    game.Tap("BtnClick_SoulGacha30");
+    ASSERT_TRUE(game.WaitFor("BtnClick_Allin(true)", 10));
+    game.Tap("BtnClick_Allin(true)");
+    game.Wait(0.5);
+    game.Back();
+    ASSERT_FALSE(game.CanTap("BtnClick_Allin(false)")) << "the back key hid the results";
+    const int64_t gems = Gems();
+    const int summons = Player().Acc_GachaSoul.Number();
+    game.Wait(5);
+    EXPECT_EQ(Gems(), gems) << "nothing is summoned behind the hidden screen";
+
+    game.Tap("BtnClick_SoulGacha10");
+    game.Wait(8);
+    EXPECT_EQ(Gems(), gems - 10 * Common().gacha_pay_jewel);
+    EXPECT_EQ(Player().Acc_GachaSoul.Number(), summons + 10);
+    EXPECT_TRUE(game.CanTap("BtnClick_Close"));
+    EXPECT_TRUE(game.CanTap("BtnClick_Allin(true)")) << "the repeat is offered again, not taken";
+}
+
+// The equipped page's slots that are not locked, as ids and values.
+std::vector<std::pair<std::string, float>> RerolledSlots() {
+    std::vector<std::pair<std::string, float>> slots;
+    for (const AbilityInfo& slot : Player().AbilitySet(Player().SelectAbility)) {
+        if (!slot.locked) slots.emplace_back(slot.id, slot.val.Number());
+    }
+    return slots;
+}
+
+bool RolledHigh() {
+    return std::ranges::any_of(RerolledSlots(), [](const auto& slot) {
+        const auto& rows = Tables().TD_Ability();
+        const auto row = std::ranges::find(rows, slot.first, &TableData_Ability::_id);
+        return row != rows.end() && row->grade > 5;
+    });
+}
+
+TEST_F(MenusInPlay, AnAbilityRolledHighByAQuickTapIsAnnouncedAndNotRerolledByTheNextTap) {
+    game.EnterAt(1200);
+    game.Tap("OnClickTab_Ability");
+    const std::string alert = Localize("S등급 이상 특성이 개방되었습니다.");
+    for (int tries = 0; tries < 300; ++tries) {
+        game.Tap("BtnClick_GachaAbility");
+        if (!RolledHigh()) {
+            game.Tap("BtnClick_GachaAbility");
+            game.Wait(0.5);
+            game.TryTap("BtnClick_Alert");
+            continue;
+        }
+        const auto rolled = RerolledSlots();
+        const int64_t stones = Player().Stone.Number();
+        game.Tap("BtnClick_GachaAbility");  // within the first tap's wait
+        ASSERT_TRUE(game.WaitFor("BtnClick_Alert", 1));
+        EXPECT_EQ(game.TextOf("lbl_alert"), alert);
+        EXPECT_EQ(RerolledSlots(), rolled) << "the second tap rerolls nothing";
+        EXPECT_EQ(Player().Stone.Number(), stones);
+        return;
+    }
+    FAIL() << "no tap rolled high";
 }
 
 TEST_F(MenusInPlay, ASkillAndASoulEquippedFromTheirMenusFightInTheBattle) {

@@ -100,6 +100,12 @@ TEST_F(Settings, SwitchesShowWhatIsStoredFromTheFirstShowingAndStoreWhatIsTapped
     EXPECT_TRUE(setting->Obj_PowerSaveOFF->IsLive());
 }
 
+TEST_F(Settings, TheVersionCarriesTheBuildNumberAsTheOperatorPanelShowsIt) {
+    Open();
+    EXPECT_EQ(setting->lbl_version->Text(),
+              fmt::format("Ver : {}({})", Device::Current().appVersion, helper().Settings->AppVersionCode));
+}
+
 TEST_F(Settings, TheAccountCardFollowsTheLinkAndThePlatform) {
     struct Case {
         DeviceKind kind;

@@ -60,17 +60,19 @@ void BuildAccountCard(Object& column, Ctr_Setting& setting) {
     setting.Obj_PanID = &id;
 }
 
-// Only the platform's own button shows, and only until the account is linked; the Korean note goes with Google's.
+// Only the platform's own button shows, and only until the account is linked; the Korean note goes with Google's,
+// and takes no room where it is hidden. Both buttons do the same and look alike.
 void BuildLinkButtons(Object& column, Ctr_Setting& setting) {
     const auto link = [&setting] { setting.BtnClick_LoginGoogle(); };
-    Object& google = kit::Group(column, "Obj_BtnLogin", Wide(150));
-    kit::IconButton(google, "Btn_Google", TopBand(104, 10), Hue::Green, "icons/ui/globe", "Google 계정 연동")
+    Object& google = kit::Column(column, "Obj_BtnLogin", Wide(150), 6, Align::Center);
+    google.Get<LayoutGroup>().fitContent = true;
+    kit::IconButton(google, "Btn_Google", Wide(104, 10), Hue::Green, "icons/ui/globe", "Google 계정 연동")
         .OnClick("BtnClick_LoginGoogle", link);
     setting.Obj_LoginTxtKrGoogle = kit::Hidden(
-        kit::Text(google, "계정을 연동하면 기기를 바꿔도 이어서 플레이할 수 있습니다.", BottomBand(40), theme::Small));
+        kit::Text(google, "계정을 연동하면 기기를 바꿔도 이어서 플레이할 수 있습니다.", Wide(40), theme::Small));
     setting.Obj_BtnLogin = &google;
     setting.Obj_BtnLoginApple =
-        kit::IconButton(column, "Obj_BtnLoginApple", Wide(104, 10), Hue::Dark, "icons/ui/phone", "Apple 계정 연동")
+        kit::IconButton(column, "Obj_BtnLoginApple", Wide(104, 10), Hue::Green, "icons/ui/phone", "Apple 계정 연동")
             .OnClick("BtnClick_LoginGoogle", link)
             .object;
 }

@@ -1,10 +1,12 @@
 #include "scenes/menus/StatusMenu.h"
 
+#include "battle/InGameUiMgr.h"
 #include "scenes/kit/Kit.h"
 #include "scenes/menus/ArtifactLooks.h"
 #include "screens/upgrade/Ctr_ItemAbility.h"
 #include "screens/upgrade/Ctr_ItemStatus.h"
 #include "screens/upgrade/Ctr_StatusMenu.h"
+#include "shell/Ctr_Dialog.h"
 #include "shell/localization/Localize.h"
 #include "tables/TableDataMgr.h"
 
@@ -96,6 +98,8 @@ Object& BuildAbilityPanel(Object& parent, Ctr_StatusMenu& menu) {
     for (int i = 0; i < kAbilitySlots; ++i) menu.AbilityCtrs.push_back(&BuildAbilitySlot(slots, i));
 
     menu.lbl_Stone = kit::CurrencyPill(panel, "lbl_Stone", TopRight(280, 68).At(0, -110), "stone").label;
+    kit::BareButton(panel, "BtnClick_AbilityRate", TopRight(84, 84).At(-4, -196), "icons/ui/info")
+        .OnClick("BtnClick_AbilityRate", [] { Frame().DialogCtr->ShowAbilityRate(); });
     const auto reroll =
         kit::PriceButton(panel, "Obj_btnChangeAbility", BottomRight(280, 150).At(0, 40), "변경", "stone")
             .OnHold(

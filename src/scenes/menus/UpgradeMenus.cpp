@@ -137,11 +137,12 @@ Popup& BuildEquipPopup(Object& popups, Ctr_CopiesMenu& menu, const std::function
     auto& choice = frame.object->Add<Popup>();
     frame.OnClose("ClosePopup", [&choice] { choice.ClosePopup(); });
     choice.menu = &menu;
-    Object& row = kit::Row(frame.body, "Slots", Fill(), 12);
+    // The slots stand high enough for the fingers to point from below, clear of a skill's MP figure.
+    Object& row = kit::Row(frame.body, "Slots", Fill(0, 0, 0, 90), 12);
     for (int slot = 0; slot < SlotCount; ++slot) {
         Object& widget = slotAt(row, choice);
         kit::OnClick(widget, FillText("SelectSlot({0})", slot), [&choice, slot] { choice.SelectSlot(slot); });
-        choice.Obj_Fingers.push_back(kit::Finger(widget, "Obj_Finger", Center(0, 0).At(0, -30)));
+        choice.Obj_Fingers.push_back(kit::Finger(widget, "Obj_Finger", Bottom(0, 0).At(0, -10)));
     }
     return choice;
 }

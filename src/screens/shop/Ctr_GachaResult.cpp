@@ -236,6 +236,10 @@ void Ctr_GachaResult::BtnClick_Close() {
     SetActive(false);
 }
 
+// However it was hidden (its close, the back key, a tutorial), the repeat ends with the screen: the next summon,
+// whoever makes it, costs only its own price.
 void Ctr_GachaResult::OnDisabled() {
+    isAllIn = false;
+    Obj_BtnAllinHide->SetActive(false);
     ReleaseUnusedMemory();
 }

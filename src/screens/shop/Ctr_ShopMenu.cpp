@@ -17,6 +17,7 @@
 #include "screens/upgrade/Ctr_SkillMenu.h"
 #include "shell/Ctr_Dialog.h"
 #include "shell/localization/Localize.h"
+#include "shell/widgets/CostLabel.h"
 #include "shell/widgets/TabButton.h"
 #include "tables/TableDataMgr.h"
 
@@ -75,6 +76,7 @@ void Ctr_ShopMenu::RefreshUI() {
     RefreshGauge_GachaSoul(false, 0);
     CheckUnlock();
     RefreshUI_AP();
+    RefreshSummonPrices();
     ShowIf(Obj_PanGotNoAds, Player().IsAdFree());
     Obj_PanAP->SetActive(!Tab_Gacha->isOn());
 }
@@ -121,6 +123,12 @@ void Ctr_ShopMenu::CheckUnlock() {
 
 void Ctr_ShopMenu::RefreshUI_AP() {
     lbl_AP->SetText(std::to_string(Player().AP.Number()));
+}
+
+void Ctr_ShopMenu::RefreshSummonPrices() {
+    const int64_t gems = Player().Gem.Number();
+    for (Label* price : {lbl_gemSoul10, lbl_gemSkill10}) ColorCost(*price, SummonPrice(10), gems);
+    for (Label* price : {lbl_gemSoul30, lbl_gemSkill30}) ColorCost(*price, SummonPrice(30), gems);
 }
 
 // Tabs

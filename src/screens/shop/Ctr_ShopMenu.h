@@ -34,6 +34,8 @@ public:
     void RefreshUI_PurchaseDay();
     void CheckUnlock();
     void RefreshUI_AP();
+    // Red while the gems don't cover them.
+    void RefreshSummonPrices();
 
     void OnClickTab_Gacha();
     void OnClickTab_Package();

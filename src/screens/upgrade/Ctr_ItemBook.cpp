@@ -58,13 +58,15 @@ void Ctr_ItemBook::RefreshUI() {
     const BookSetState state = BookSetState::Of(*set);
     const std::string name = Localize(set->name);
 
+    // A complete set stands at its last level, which every member reached for its last claim.
+    const int shownLevel = state.complete ? set->max : state.level;
     // Only the members that the row has room for are shown and tested.
     bool allShownOwned = true;
     for (int position = 0; position < std::ssize(Members); ++position) {
-        allShownOwned &= ShowMember(Members[position], *set, position, state.level);
+        allShownOwned &= ShowMember(Members[position], *set, position, shownLevel);
     }
 
-    lbl_title->SetText(FillText("Lv.{0} {1}", state.complete ? set->max : state.level, name));
+    lbl_title->SetText(FillText("Lv.{0} {1}", shownLevel, name));
     Obj_Complete->SetActive(state.complete);
     Obj_PanReward->SetActive(!state.complete);
     Obj_GetRewardBtn->SetActive(!state.complete && allShownOwned);

@@ -37,13 +37,18 @@ std::string AttackText(const TableData_Mob& mob, int lv) {
     return Localize("공격력 {0}{1}", amount, FactorText(TenthsText(bonus)));
 }
 
+// The table's speeds have three decimals, and a sum of two floats carries noise in its seventh digit (0.8940001).
+float ToThousandths(float value) {
+    return std::round(value * 1000) / 1000;
+}
+
+// The orb's bonus reads as precisely as the speed beside it: cut to a tenth, a few percent of 0.568 would read 0.
 std::string SpeedText(const TableData_Mob& mob, int lv) {
     const float speed = Common().list_soul_equip_atk_speed.at(mob.grade - 1) +
                         Common().list_soul_equip_atk_speed_add.at(mob.grade - 1) * static_cast<float>(lv - 1);
-    // The sum of two floats carries noise in its seventh digit (0.8940001): the table's values have three decimals.
-    std::string text = Localize("공격속도 {0}", std::round(speed * 1000) / 1000);
+    std::string text = Localize("공격속도 {0}", ToThousandths(speed));
     const float orb = AppData().GetNowPlayerOrbEff(mob.soul_type) * 0.01f;
-    if (orb > 0) text += BonusText(TenthsText(orb * speed));
+    if (orb > 0) text += BonusText(NumberText(ToThousandths(orb * speed)));
     return text;
 }
 
@@ -131,6 +136,7 @@ void Ctr_SlotSoul::BtnClick_Remove() {
     Player().List_Slot_Soul.at(NowSlotIdx).clear();
     AppData().SavePlayerData_NoLog();
     RefreshUI();
+    Frame().MenuMobCtr->RefreshEquiped();
     Battle().ChangeEquip_Soul(NowSlotIdx, -1);
 }
 

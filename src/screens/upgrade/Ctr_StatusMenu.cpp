@@ -239,7 +239,8 @@ void Ctr_StatusMenu::BtnClick_GachaAbility() {
     if (isClickOnBtnAbility()) return;
     Obj_ChangeOnAbility->SetActive(true);
     rerollGroup_ = SelectAbilityGroup;
-    rolledHighGrade_ = false;
+    // What the last step rolled is kept: a quick second tap finds it in the hold's wait, which then announces it
+    // instead of rolling it away.
     RerollHold().Begin({.step = [this] { return OnClickAbilityChange(); },
                         .release = [this] { BtnClickEndAbility(); },
                         .stopsAfterWait = [this] { return ShowsRolledHighGrade(); }});

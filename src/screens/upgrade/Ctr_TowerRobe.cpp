@@ -13,14 +13,13 @@
 #include "shell/AudioMgr.h"
 #include "shell/Ctr_Dialog.h"
 #include "shell/localization/Localize.h"
+#include "shell/widgets/CostLabel.h"
 #include "shell/widgets/TabButton.h"
 #include "tables/TableDataMgr.h"
 
 namespace {
 
 namespace prefs = AppDefines::constPrefKeys;
-
-constexpr Color kAffordable{1, 1, 1, 1}, kUnaffordable{1, 0, 0, 1};
 
 // The rate lists hold an entry for each level below the top; a missing one reads 0.
 template <class T>
@@ -53,7 +52,7 @@ std::string EffectLines(int level) {
 
 void ShowPrice(Label& label, int price, int64_t owned) {
     label.SetText(FillText("{0}", price));
-    label.color = owned >= price ? kAffordable : kUnaffordable;
+    ColorCost(label, price, owned);
 }
 
 }  // namespace
@@ -90,6 +89,7 @@ void Ctr_TowerRobe::ShowLevelLook(int level) {
 
 void Ctr_TowerRobe::ShowPrices(int level) {
     lbl_payStone->SetText(TableDataMgr::Get3NumDisplyString(Common().robe_enchant_pay));
+    ColorCost(*lbl_payStone, Common().robe_enchant_pay, Player().Stone.Number());
     ShowPrice(*lbl_payAP, AtLevel(Common().list_robe_enchant_pay_guard, level), Player().AP.Number());
     ShowPrice(*lbl_payGem, AtLevel(Common().list_robe_enchant_pay_bless, level), Player().Gem.Number());
 }

@@ -12,6 +12,7 @@
 #include "screens/upgrade/TowerRules.h"
 #include "shell/AudioMgr.h"
 #include "shell/localization/Localize.h"
+#include "shell/widgets/CostLabel.h"
 #include "shell/widgets/HoldRepeat.h"
 #include "shell/widgets/IconSet.h"
 #include "tables/TableDataMgr.h"
@@ -95,6 +96,8 @@ int Ctr_TowerStaff::RefreshGauge(const TableData_Staff* nowData, const UpStatInf
         Obj_btnEquip->SetActive(false);
         Obj_btnUp->SetActive(false);
         lbl_unlockPay->SetText(FillText("{0}", row->unlock_pay));
+        ColorCost(*lbl_unlockPay, row->unlock_pay,
+                  row->unlock_type == "ap" ? Player().AP.Number() : Player().Gem.Number());
         Obj_UnlockIconGem->SetActive(row->unlock_type == "gem");
         Obj_UnlockIconAP->SetActive(row->unlock_type == "ap");
         lbl_staffExp->SetText(Localize("제작필요"));
@@ -119,6 +122,7 @@ int Ctr_TowerStaff::RefreshGauge(const TableData_Staff* nowData, const UpStatInf
         const bool lastStep = level + 1 == TopLevel() && standing.Missing() < step;
         lbl_upPay->SetText(lastStep ? TableDataMgr::Get3NumDisplyString(standing.Missing())
                                     : tower::FeedStepText(standing.need));
+        ColorCost(*lbl_upPay, lastStep ? standing.Missing() : step, Player().Stone.Number());
     }
     ShowEffects(*row, level);
     return level;

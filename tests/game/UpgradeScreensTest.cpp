@@ -1,0 +1,147 @@
+// What the upgrade screens and the shop show of the player's state: equipped marks, a finished book set, a soul's
+// figures and the colour of prices, played through the real frame.
+#include <gmock/gmock.h>
+
+#include <cmath>
+
+#include "battle/InGameUiMgr.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/ScrollView.h"
+#include "playerdata/AppDataMgr.h"
+#include "screens/shop/Ctr_ShopMenu.h"
+#include "screens/upgrade/Ctr_Book.h"
+#include "screens/upgrade/Ctr_ItemBook.h"
+#include "screens/upgrade/Ctr_MonsterMenu.h"
+#include "screens/upgrade/Ctr_PopTower.h"
+#include "screens/upgrade/Ctr_TowerRobe.h"
+#include "screens/upgrade/Ctr_TowerStaff.h"
+#include "shell/localization/Localize.h"
+#include "shell/widgets/Children.h"
+#include "support/TestGame.h"
+#include "tables/NumberText.h"
+#include "tables/TableDataMgr.h"
+
+namespace {
+
+using testing::HasSubstr;
+using testing::Not;
+
+constexpr int Stage = 300;
+
+class UpgradeScreens : public testing::Test {
+protected:
+    TestGame game;
+};
+
+const Ctr_ItemCopies* SoulRow(std::string_view id) {
+    for (const Ctr_ItemCopies* row : Frame().MenuMobCtr->Rows()) {
+        if (row->NowId() == id) return row;
+    }
+    return nullptr;
+}
+
+TEST_F(UpgradeScreens, ASoulTakenOutOfItsSlotLosesItsEquippedMarkAtOnce) {
+    game.EnterAt(Stage);
+    const std::string soul = Player().List_Slot_Soul.front();
+    ASSERT_FALSE(soul.empty()) << "a veteran fights with souls";
+    game.Tap("OnClickMenuTab(2)");
+    const Ctr_ItemCopies* row = SoulRow(soul);
+    ASSERT_NE(row, nullptr);
+    ASSERT_TRUE(row->Obj_Equiped->IsActive());
+
+    game.Tap("BtnClick_Remove", 0);
+    EXPECT_EQ(Player().List_Slot_Soul.front(), "");
+    EXPECT_FALSE(row->Obj_Equiped->IsActive());
+}
+
+TEST_F(UpgradeScreens, AFinishedBookSetShowsItsMembersOwnedAtItsLastLevel) {
+    TableData_Book set;  // The tables load with the game.
+    game.EnterAt(Stage, [&](PlayerData& player) {
+        set = *std::ranges::find(Tables().TD_Book(), "skill", &TableData_Book::type);
+        for (const std::string& id : set.list_ids) {
+            HaveItemInfo* owned = FindById(player.List_Skill, id);
+            if (!owned) owned = &player.List_Skill.emplace_back(HaveItemInfo{.id = id});
+            owned->lv.Number(set.max);
+        }
+        player.Book_Info = {{.id = set._id, .progress = AppDefines::Crypt_Int(set.max + 1)}};
+    });
+    game.Tap("BtnClick_Book");
+    game.Tap("OnClickTab_Skill");
+
+    const Ctr_ItemBook& row = *RowsOf<Ctr_ItemBook>(*Frame().BookCtr->Tabs[Ctr_Book::SkillTab].scrollView->content)[0];
+    ASSERT_EQ(row.NowBookData()->_id, set._id);
+    EXPECT_TRUE(row.Obj_Complete->IsActive());
+    EXPECT_EQ(game.TextOf("lbl_title"), FillText("Lv.{0} {1}", set.max, Localize(set.name)));
+    for (size_t position = 0; position < set.list_ids.size(); ++position) {
+        EXPECT_FALSE(row.Members.at(position).Obj_IconLock->IsActive()) << set.list_ids[position];
+    }
+}
+
+TEST_F(UpgradeScreens, ASoulsSpeedBonusReadsAsPreciselyAsItsSpeed) {
+    TableData_Mob soul;
+    constexpr float OrbPercent = 7.5f;
+    game.EnterAt(Stage, [&](PlayerData& player) {
+        soul = Tables().TD_Mob().front();
+        AbilityInfo effect{.id = soul.soul_type};
+        effect.val.Number(OrbPercent);
+        player.Orb = {.id = "orb", .grade = 3, .list_effect = {effect}};
+        player.SelectOrb = 0;
+    });
+    game.Tap("OnClickMenuTab(2)");
+    game.Tap("BtnClick", 0);
+
+    const int lv = FindById(Player().List_Mob, soul._id)->lv.Number();
+    const float speed = Common().list_soul_equip_atk_speed.at(soul.grade - 1) +
+                        Common().list_soul_equip_atk_speed_add.at(soul.grade - 1) * static_cast<float>(lv - 1);
+    const float bonus = std::round(OrbPercent * 0.01f * speed * 1000) / 1000;
+    ASSERT_GT(bonus, 0);
+    ASSERT_LT(bonus, 0.1f) << "a bonus that a cut to tenths erases";
+    const std::string text = game.TextOf("lbl_speed").value_or("");
+    EXPECT_THAT(text, HasSubstr(BonusText(NumberText(bonus))));
+    EXPECT_THAT(text, Not(HasSubstr("(+0)")));
+}
+
+// The summons' gem prices, the staff's stones and its unlock price, and the robe's stones.
+std::vector<const Label*> Prices() {
+    const Ctr_ShopMenu& shop = *Frame().MenuShopCtr;
+    const Ctr_PopTower& tower = *Frame().TowerCtr;
+    return {shop.lbl_gemSoul10,
+            shop.lbl_gemSoul30,
+            shop.lbl_gemSkill10,
+            shop.lbl_gemSkill30,
+            tower.TowerCtr_Staff->lbl_upPay,
+            tower.TowerCtr_Robe->lbl_payStone};
+}
+
+void LookAtEveryPrice(TestGame& game) {
+    game.Tap("OnClickMenuTab(4)");
+    game.Tap("BtnClick_Tower");
+    game.Tap("TabClick_Tower2F");
+    game.Tap("TabClick_Tower3F");
+}
+
+TEST_F(UpgradeScreens, PricesThePlayerCannotPayAreRedAndTurnWhiteOnceTheyCan) {
+    game.EnterAt(2400, [](PlayerData& player) {
+        player.Gem.Number(0);
+        player.Stone.Number(0);
+    });
+    LookAtEveryPrice(game);
+    for (const Label* price : Prices()) EXPECT_EQ(price->color, Color::Red) << price->Owner().name;
+
+    AppData().ChangePlayerGetGem(1'000'000, "test");
+    AppData().ChangePlayerGetStone(1'000'000'000, "test");
+    Frame().RefreshGoldGem(false);
+    game.Tap("TabClick_Tower2F");
+    game.Tap("TabClick_Tower3F");
+    for (const Label* price : Prices()) EXPECT_EQ(price->color, Color::White) << price->Owner().name;
+}
+
+TEST_F(UpgradeScreens, TheAbilityOddsOpenFromTheAbilityPanel) {
+    game.EnterAt(Stage);
+    game.Tap("OnClickTab_Ability");
+    game.Tap("BtnClick_AbilityRate");
+    EXPECT_EQ(game.TextOf("lbl_rateTitle"), Localize("*특성 변경 확률표*"));
+    EXPECT_THAT(game.TextOf("lbl_rate").value_or(""), HasSubstr("%"));
+}
+
+}  // namespace

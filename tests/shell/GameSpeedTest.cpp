@@ -1,0 +1,60 @@
+#include <gmock/gmock.h>
+
+#include "shell/GameSpeed.h"
+#include "support/TestEngine.h"
+
+namespace {
+
+using Cause = GameSpeed::Cause;
+
+struct Going {
+    std::vector<Cause> causes;
+    float slowMotion;
+    float scale;
+};
+
+class Speeds : public testing::TestWithParam<Going>, protected TestEngine {};
+
+TEST_P(Speeds, FollowTheFirstOfWhatIsGoingOnThatDecides) {
+    GameSpeed& speed = GameSpeed::Get();
+    speed.SetSlowMotion(GetParam().slowMotion);
+    for (Cause cause : GetParam().causes) speed.Begin(cause);
+    EXPECT_FLOAT_EQ(TimeScale(), GetParam().scale);
+    RunFrames(2);
+    EXPECT_FLOAT_EQ(TimeScale(), GetParam().scale) << "it holds across frames";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Causes, Speeds,
+    testing::Values(
+        Going{{}, 1, 1}, Going{{Cause::DungeonReplay}, 1, 1.5f}, Going{{Cause::DungeonReplay}, 0.2f, 0.2f},
+        Going{{Cause::FastPlay, Cause::DungeonReplay}, 0.2f, 1.5f},
+        Going{{Cause::PowerSave, Cause::DungeonReplay}, 1, 0.5f}, Going{{Cause::PowerSave, Cause::FastPlay}, 1, 1.5f},
+        Going{{Cause::PowerSave, Cause::FastPlay, Cause::PowerSaveSliding}, 1, 1},
+        Going{{Cause::PowerSave, Cause::Tutorial}, 1, 0}, Going{{Cause::FastPlay, Cause::AccountDialog}, 1, 0},
+        Going{{Cause::PowerSave, Cause::FastPlay, Cause::ForcedUpdate}, 1, 0},
+        Going{{Cause::PowerSave, Cause::OtherDevice}, 1, 0}, Going{{Cause::FastPlay, Cause::AccountDeletion}, 1, 0},
+        Going{{Cause::ForcedUpdate, Cause::UpdateGivesUpDungeon, Cause::Tutorial}, 1, 0.1f},
+        Going{{Cause::ForcedUpdate, Cause::UpdateGivesUpDungeon, Cause::OtherDevice}, 1, 0},
+        Going{{Cause::UpdateGivesUpDungeon, Cause::FastPlay}, 1, 1.5f}));
+
+TEST(GameSpeed, EndingOneCauseLeavesTheOthersAndANewSceneStartsFromNothing) {
+    TestEngine test;
+    test.engine.RegisterScene("Next", [](Object&) {});
+    GameSpeed& speed = GameSpeed::Get();
+    speed.Begin(Cause::FastPlay);
+    speed.Begin(Cause::Tutorial);
+    speed.End(Cause::PowerSave);
+    EXPECT_EQ(TimeScale(), 0) << "ending what never began lifts nothing";
+    speed.End(Cause::Tutorial);
+    EXPECT_FLOAT_EQ(TimeScale(), 1.5f);
+    speed.Begin(Cause::ForcedUpdate);
+
+    test.engine.LoadScene("Next");
+    test.RunFrames(1);
+    EXPECT_FALSE(speed.IsOn(Cause::ForcedUpdate));
+    EXPECT_FALSE(speed.IsOn(Cause::FastPlay));
+    EXPECT_EQ(TimeScale(), 1);
+}
+
+}  // namespace
