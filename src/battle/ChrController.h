@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "battle/AtkInfo.h"
+#include "battle/InGameMgr.h"
 #include "engine/core/Component.h"
 #include "playerdata/CryptValue.h"
 
@@ -123,6 +124,9 @@ public:
     bool AutoAtk = true;  // Varies each attack interval by a tenth.
     bool LockedMove = false;
     bool isBoss = false;
+    // The fight it came out in, which decides what its hits and its fall pay: the battle switches fights before the
+    // field is cleared.
+    InGameMgr::GameMode metInMode = InGameMgr::GameMode::Stage;
 
     Object* Obj_revive = nullptr;
     Object* Obj_EffStun = nullptr;

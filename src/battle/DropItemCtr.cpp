@@ -15,8 +15,8 @@ bool InBossDungeon() {
     return Battle().NowGameMode == InGameMgr::GameMode::DungeonBoss;
 }
 
+// Only a stage's monsters drop it, and one slain just before a dungeon began pays it on landing all the same.
 int64_t StageGold() {
-    if (!Battle().InStage()) return 0;
     const int64_t gold = Tables().StageRow(Player().Now_Stage.Number()).Gold.Number();
     return Battle().Bless_Gold ? SaturatingAdd(gold, Scaled(gold, Common().bless_gold_val * 0.01f)) : gold;
 }

@@ -139,6 +139,7 @@ ChrController& InGameMgr::SpawnEnemy(const std::string& id, float x, const Stren
     enemy.isAiMode = true;
     enemy.AutoAtk = true;
     enemy.LockedMove = false;
+    enemy.metInMode = NowGameMode;
     enemy.ReInitChr();
 
     if (const TableData_Mob* mob = Tables().FindMob(id)) {

@@ -113,11 +113,11 @@ void InGameUiMgr::ShowDamage(bool isCri, int64_t dmg, int64_t realDmg, float lef
 
     if (CtrGaugeChr* gauge = GaugeOf(chr)) gauge->SetInfo(leftPer);
     DropMana(chr);
-    if (Battle().NowGameMode == GameMode::DungeonGold) DropGoldDungeonHit(chr, realDmg);
-    if (Battle().NowGameMode == GameMode::DungeonBoss) DropBossDungeonHit(chr, realDmg, leftPer);
+    if (chr.metInMode == GameMode::DungeonGold) DropGoldDungeonHit(chr, realDmg);
+    if (chr.metInMode == GameMode::DungeonBoss) DropBossDungeonHit(chr, realDmg, leftPer);
     if (leftPer > 0) return;
 
-    if (Battle().InStage()) DropStageRewards(chr);
+    if (chr.metInMode == GameMode::Stage) DropStageRewards(chr);
     AppData().AddKillMobCount();
 }
 

@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/Files.h"
 #include "engine/core/Single.h"
 #include "playerdata/AppDefines.h"
 #include "playerdata/GameEvents.h"
@@ -29,8 +30,10 @@ public:
 
     // Saving
 
-    void SavePlayerData_NoLog();
-    // Also backs the player up to the cloud, at most once an hour.
+    // Flushing costs a battle too much to do at every kill, so only the saves of a grant, of a pause and of a quit,
+    // and those that replace the player, wait until the file is on the disk.
+    void SavePlayerData_NoLog(Flush flush = Flush::Later);
+    // A grant's save, on the disk when it returns. Also backs the player up to the cloud, at most once an hour.
     void SavePlayerData();
     void SavePlayerDataCloud(Callback callback = {});
     // Loads and migrates the save file. Without a readable one, a new player starts.

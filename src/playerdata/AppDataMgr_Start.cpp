@@ -90,12 +90,14 @@ Task AppDataMgr::RT_ReportUnreadableSave() {
     // An update notice is dropped when it finds the dialog open, so it gets the first turn.
     co_await RealSeconds(1);
     co_await While(IsSystemDialogOpen);
+    // The file alone: the folder is the game's own, and its long path would shrink the notice and break mid-word.
+    const std::string kept = std::filesystem::path(unreadableSaveAt_).filename().string();
     if (auto* dialog = SystemDialogLink::Current()) {
-        dialog->ShowAlert(
-            Localize("저장 파일 오류"),
-            Localize("저장 파일을 읽을 수 없어 새로 시작합니다.\n기존 파일은 아래 위치에 보관했습니다.\n{0}",
-                     unreadableSaveAt_),
-            {}, "OK");
+        dialog->ShowAlert(Localize("저장 파일 오류"),
+                          Localize("저장 파일을 읽을 수 없어 새로 시작합니다.\n기존 파일은 게임 데이터 폴더에 다음 "
+                                   "이름으로 보관했습니다.\n{0}",
+                                   kept),
+                          {}, "OK");
     }
 }
 

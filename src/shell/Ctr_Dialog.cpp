@@ -127,7 +127,7 @@ std::string RobeRateText() {
         text += "\n";
         for (size_t j = 0; j < k && j < robe.size(); ++j) {
             const float value = k - 1 < robe[j].list_eff.size() ? robe[j].list_eff[k - 1] : 0.0f;
-            text += Localize("로브단련 +{0}", static_cast<int>(k)) + " : " + Localize(robe[j].eff_name, value) + "\n";
+            text += Localize("로브단련 +{0} : {1}", static_cast<int>(k), Localize(robe[j].eff_name, value)) + "\n";
         }
     }
     return text;

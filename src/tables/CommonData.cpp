@@ -123,7 +123,8 @@ void ReadBattle(const Rules& row, CommonData& data) {
     row.Append("stage_boss_time", data.list_stage_boss_time, kMaps);
     row.Append("stage_diff_name", data.list_stage_diff_name);
     row.Append("stage_diff_name2", data.list_stage_diff_name);
-    row.Append("stage_diff_name3", data.list_stage_diff_name, 3);
+    // Four names, not three: the stage table has 18 loops, and the last would read "미지".
+    row.Append("stage_diff_name3", data.list_stage_diff_name, 4);
 
     row.Set("default_atk_speed", data.default_atk_speed);
     row.Set("global_skill_cooltime", data.global_skill_cooltime);

@@ -236,17 +236,26 @@ void ExpectAtMostTheWholeTime(const std::optional<std::string>& left) {
     EXPECT_LE(*left, MinutesText(Common().bless_time));
 }
 
-TEST(ClockSetBack, ABlessingAndFastPlayBoughtWhileTheClockWasADayAheadLastTheirTimeFromNow) {
-    TestGame game;
-    game.EnterAt(Stage);
-    game.Tap("BtnClick_Bless");
-    game.Tap("BtnClick_Gold");
-    ASSERT_TRUE(game.WaitUntil([] { return Battle().Bless_Gold; }, 3));
-    game.Tap("BtnClick_Close");
-    game.Tap("BtnClick_PlayFastAD");
-    ASSERT_TRUE(game.WaitUntil([] { return TimeScale() == GameSpeed::FastPlayScale; }, 3));
+// The clock was a day ahead when the ads paid: it is set back during play, or it was set back before this start.
+class ClockSetBack : public testing::TestWithParam<bool> {};
 
-    game.Away(-24 * 3600);
+TEST_P(ClockSetBack, ABlessingAndFastPlayBoughtWhileTheClockWasADayAheadLastTheirTimeFromNow) {
+    const bool duringPlay = GetParam();
+    TestGame game;
+    game.EnterAt(Stage, [&](PlayerData& player) {
+        if (duringPlay) return;
+        const std::string dayAhead = game.Now().PlusSeconds(24 * 3600).Text();
+        player.LastViewAD_BlessGold = player.LastViewAD_FastForward = dayAhead;
+    });
+    if (duringPlay) {
+        game.Tap("BtnClick_Bless");
+        game.Tap("BtnClick_Gold");
+        ASSERT_TRUE(game.WaitUntil([] { return Battle().Bless_Gold; }, 3));
+        game.Tap("BtnClick_Close");
+        game.Tap("BtnClick_PlayFastAD");
+        ASSERT_TRUE(game.WaitUntil([] { return TimeScale() == GameSpeed::FastPlayScale; }, 3));
+        game.Away(-24 * 3600);
+    }
     game.Wait(2);
     EXPECT_TRUE(Battle().Bless_Gold);
     EXPECT_EQ(TimeScale(), GameSpeed::FastPlayScale);
@@ -262,5 +271,8 @@ TEST(ClockSetBack, ABlessingAndFastPlayBoughtWhileTheClockWasADayAheadLastTheirT
     EXPECT_EQ(TimeScale(), 1);
     EXPECT_FALSE(Frame().Obj_PanOnFastPlay->IsActive());
 }
+
+INSTANTIATE_TEST_SUITE_P(Boosts, ClockSetBack, testing::Bool(),
+                         [](const auto& info) { return info.param ? "during_play" : "before_the_start"; });
 
 }  // namespace

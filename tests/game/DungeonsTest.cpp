@@ -323,6 +323,71 @@ TEST_F(Dungeons, AReplayOfAClearedLevelRunsFasterUntilTheOverlayCloses) {
     EXPECT_FLOAT_EQ(TimeScale(), 1);
 }
 
+// Hits that land while the gold dungeon fades in or out pay by the fight that their monster came out in: a stage's
+// monster pays nothing for a hit that doesn't slay it and its stage's gold when it falls, and one of the dungeon pays
+// the dungeon's gold.
+class FadingFight : public Dungeons {
+protected:
+    static constexpr int Level = 30;
+
+    void SetUp() override {
+        game.EnterAt(100, [](PlayerData& player) {
+            player.Key.Number(5);
+            player.Max_DunGold.Number(Level);
+        });
+        game.Wait(2);
+        game.Tap("OnClickMenuTab(3)");
+    }
+
+    // Whatever the mage's own hits pay comes down to nothing, and what they paid before has landed.
+    void LetHitsPayNothing() {
+        game.WaitUntil(
+            [] {
+                MakeEnemiesEndure();
+                return false;
+            },
+            2.5);
+    }
+
+    // A blow that takes a tenth of its HP, or all of it.
+    static void Strike(ChrController& enemy, bool slay) {
+        enemy.SetMobAbility(1000000, 0, 1, false);
+        enemy.SetDamage(slay ? 10000000 : 100000, false);
+    }
+
+    static int64_t DungeonGold() { return Tables().TD_DunGold().at(Level - 1).gold; }
+};
+
+TEST_F(FadingFight, AStageMonsterHitAsTheGoldDungeonFadesInPaysAsAStageMonster) {
+    for (const bool slay : {false, true}) {
+        ASSERT_TRUE(game.WaitUntil([] { return !Battle().chr_emList.empty(); }, 10));
+        LetHitsPayNothing();
+        const int64_t gold = Player().Gold.Number();
+        game.Tap("BtnClick_StartDunGold");
+        ASSERT_FALSE(Battle().chr_emList.empty());
+        Strike(*Battle().chr_emList.front(), slay);
+        const auto waveOut = [] { return !Battle().chr_emList.empty() && Battle().chr_emList.front()->LockedMove; };
+        ASSERT_TRUE(game.WaitUntil(waveOut, 10));
+        const int64_t stageKill = Tables().StageRow(Player().Now_Stage.Number()).Gold.Number();
+        EXPECT_EQ(Player().Gold.Number() - gold, slay ? stageKill : 0) << "slain: " << slay;
+        game.Tap("BtnClick_StopDungeon");
+        PlayOut(Outcome::Cleared);
+    }
+}
+
+TEST_F(FadingFight, AGoldDungeonMonsterSlainAsTheGiveUpFadesOutPaysTheDungeonsGold) {
+    game.Tap("BtnClick_StartDunGold");
+    ASSERT_TRUE(game.WaitUntil([] { return Battle().NowDunGoldWave == 1 && !Battle().chr_emList.empty(); }, 10));
+    LetHitsPayNothing();
+    const int64_t gold = Player().Gold.Number();
+    game.Tap("BtnClick_StopDungeon");
+    ASSERT_TRUE(Battle().InStage());
+    ASSERT_FALSE(Battle().chr_emList.empty());
+    Strike(*Battle().chr_emList.front(), true);
+    game.Wait(2.5);
+    EXPECT_GE(Player().Gold.Number() - gold, DungeonGold()) << "not what a stage kill pays";
+}
+
 TEST(DungeonMenu, ReadsWholeInEveryLanguage) {
     for (SystemLanguage language : AllLanguages) {
         TestGame localized({.language = language});

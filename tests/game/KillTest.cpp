@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <thread>
 
+#include "engine/core/Files.h"
 #include "engine/core/Random.h"
 #include "playerdata/AppDataMgr.h"
 #include "support/TestGame.h"
@@ -150,6 +151,23 @@ TEST(Kills, AtRandomMomentsLeaveASaveThatLoadsEveryTime) {
     ASSERT_EQ(answers.size(), 2u);
     ExpectTheSave(answers, uid, kills);
     EXPECT_THAT(SetAside(dataDir.Path()), testing::IsEmpty());
+}
+
+// After a power cut, some file systems keep a renamed file's new name without its contents unless it was flushed
+// first. A kill comes too often to wait for the disk each time; a grant, a pause and a quit do.
+TEST(Kills, AGrantAPauseAndAQuitFlushTheSaveToTheDisk) {
+    TestGame game;
+    game.EnterAt(Stage);
+    const fs::path save = game.dataDir.Path() / "Data_Player.dat";
+    const auto flushesDuring = [&save](const std::function<void()>& act) {
+        const int before = FlushedWrites(save);
+        act();
+        return FlushedWrites(save) - before;
+    };
+    EXPECT_GT(flushesDuring([&] { game.Wait(10); }), 0) << "the fight's gold";
+    EXPECT_EQ(flushesDuring([] { AppData().AddKillMobCount(); }), 0) << "a kill alone";
+    EXPECT_EQ(flushesDuring([&] { game.Away(60); }), 1) << "a pause";
+    EXPECT_GT(flushesDuring([&] { game.Close(); }), 0) << "a quit";
 }
 
 }  // namespace

@@ -70,6 +70,45 @@ INSTANTIATE_TEST_SUITE_P(
                     Launching{"cloud_failing", DeviceKind::Ios, SystemLanguage::English, true, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
+const Object* FindNamed(const Object& root, std::string_view name) {
+    if (root.name == name) return &root;
+    for (const Object* child : root.Children()) {
+        if (const Object* found = FindNamed(*child, name)) return found;
+    }
+    return nullptr;
+}
+
+// The game's name stays in view above the agreement, from a 3:4 tablet to a tall phone with a notch.
+class TitleAboveTheAgreement : public testing::TestWithParam<Screen> {};
+
+TEST_P(TitleAboveTheAgreement, OnEveryShape) {
+    TestGame game({.screen = GetParam()});
+    ASSERT_TRUE(game.WaitFor("BtnClick_AgreePrivacy", 20));
+    const Object& root = game.GetApp().GetEngine().SceneRoot();
+    const Object* title = FindNamed(root, "Title");
+    const Object* agreement = FindNamed(root, "Obj_PanAgree");
+    ASSERT_TRUE(title && agreement);
+    const Object* window = agreement->FindChild("Window");
+    const Object* safeArea = FindNamed(root, "SafeArea");
+    ASSERT_TRUE(window && safeArea);
+
+    const Rect name = title->GlobalRect(), panel = window->GlobalRect(), screen = safeArea->GlobalRect();
+    constexpr float RibbonAbove = 50;  // of the window's top
+    EXPECT_GE(name.Min().y, panel.Max().y + RibbonAbove);
+    EXPECT_LE(name.Max().y, screen.Max().y);
+    EXPECT_GE(panel.Min().y, screen.Min().y);
+}
+
+Screen Shape(float width, float height, float notch = 0, float gestureBar = 0) {
+    return {.pixels = {width, height}, .topInset = notch, .bottomInset = gestureBar};
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, TitleAboveTheAgreement,
+                         testing::Values(Shape(1440, 1920), Shape(1080, 1920), Shape(1080, 2520, 110, 60)),
+                         [](const auto& info) {
+                             return fmt::format("{}x{}", info.param.pixels.x, info.param.pixels.y);
+                         });
+
 TEST(Update, AnOptionalOneWaitsForItsAnswer) {
     Cloud cloud("{}");
     TestGame game(cloud.Options());

@@ -104,8 +104,8 @@ TEST(TableDataMgr, ThePackagedTablesAnswerTheLookups) {
     EXPECT_EQ(Tables().StageRow(99999).stage, 3600);
 
     LocalizedManager::Instance().ChangeGameLanguage(Language::English);
-    const std::pair<int, const char*> names[] = {
-        {200, "200"}, {201, "Normal 1"}, {400, "Normal 200"}, {401, "Hard 1"}, {3401, "Unknown 1"}};
+    const std::pair<int, const char*> names[] = {{200, "200"},    {201, "Normal 1"},        {400, "Normal 200"},
+                                                 {401, "Hard 1"}, {3600, "Primordial 200"}, {3601, "Unknown 1"}};
     for (const auto& [stage, name] : names) EXPECT_EQ(Tables().GetStageName(stage), name);
 
     Player().List_Mob.emplace_back().id = "skeleton";

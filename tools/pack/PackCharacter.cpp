@@ -47,6 +47,7 @@ public:
         for (const Json& gear : json_["gear"].Items())
             if (!gearSeen_.contains(gear.String())) throw PackError(file_, "its body has no gear " + gear.Dump());
         AddPortrait();
+        if (json_.Has("figure")) AddFigure();
         rig.Set("states", BuildStates());
         return rig;
     }
@@ -118,14 +119,27 @@ private:
         part.Set("pivot", Json::Array{share.x, 1 - share.y});
     }
 
+    // What the character shows standing still, its parts in place and those that wait to be asked for left out.
+    SvgElement StillFigure() const {
+        SvgElement figure = body_;
+        std::erase_if(figure.children, [](const SvgElement& e) { return HasFlag(e, "data-hidden"); });
+        return figure;
+    }
+
     void AddPortrait() {
         const Json& square = json_["portrait"];
         if (square[2].Float() <= 0) throw PackError(file_, "needs a portrait: [x, y, size]");
-        SvgElement figure = body_;
-        std::erase_if(figure.children, [](const SvgElement& e) { return HasFlag(e, "data-hidden"); });
         const SvgView view{{square[0].Float(), square[1].Float()}, Vec2(square[2].Float())};
-        atlas_.Add("portraits/" + id_, rasteriser_.Draw(figure, view, PortraitPixels / view.size.x),
+        atlas_.Add("portraits/" + id_, rasteriser_.Draw(StillFigure(), view, PortraitPixels / view.size.x),
                    Vec2(PortraitUnits));
+    }
+
+    // The whole body, as wide in pixels as the file asks.
+    void AddFigure() {
+        const float pixels = json_["figure"].Float();
+        if (pixels <= 0) throw PackError(file_, "needs a figure width in pixels");
+        const SvgView view = SvgView::Of(body_);
+        atlas_.Add("figures/" + id_, rasteriser_.Draw(StillFigure(), view, pixels / view.size.x), view.size);
     }
 
     Json BuildStates() const {

@@ -143,7 +143,7 @@ Ctr_ResumeLoad& BuildResumeLoad(Object& canvas) {
     Object& area = SafeArea(screen);
 
     kit::Spin(kit::Picture(area, "Circle", Center(620, 620).At(0, 180), "pictures/magic_circle"), 24);
-    kit::Icon(area, "portraits/mage", Center(300, 300).At(0, 180));
+    kit::Icon(area, "figures/mage", Center(340, 390).At(0, 180));
     kit::Blink(kit::Text(area, "게임으로 돌아가는 중...", Center(900, 70).At(0, -240), theme::Heading), 0.4f, 1.6f);
     kit::Spin(kit::Picture(area, "Spinner", Center(90, 90).At(0, -340), "ui/spinner"), -240);
 

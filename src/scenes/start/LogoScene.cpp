@@ -25,8 +25,12 @@ void BuildPolicyToggles(Object& parent) {
     policy.TG_agree2 = addRow(2, "서비스 이용약관 동의");
 }
 
+// It stands on the foot of the screen, as the title does, and below it: a centred window would cover the title on
+// every shape, and hide it whole on a tall one.
 Object* BuildAgreementPanel(Object& parent, LogoMgr& logo) {
-    const auto popup = kit::Popup(parent, "Obj_PanAgree", {960, 940}, "개인정보 처리방침");
+    constexpr Vec2 Size{960, 940};
+    const auto popup = kit::Popup(parent, "Obj_PanAgree", Size, "개인정보 처리방침");
+    popup.window->place = Bottom(Size.x, Size.y).At(0, start::TitleFoot - Size.y - 80);
     Object& column = kit::Column(popup.body, "Column", Fill(10, 10), 26, Align::Center);
     kit::Paragraph(column, "lbl_agree", theme::Body,
                    "게임을 시작하려면 개인정보 처리방침에 동의해 주세요.\n게임 데이터를 저장하고 문의에 답하기 위해 "
@@ -45,9 +49,10 @@ void start::BuildLogoScene(Object& root) {
     start::BuildNightStage(root);
     Object& screen = start::BuildSafeCanvas(root);
     auto& logo = root.AddChild("LogoMgr").Add<LogoMgr>();
-    start::BuildTitle(screen);
     start::BuildBusyMark(screen, BottomLeft(64, 64).At(30, 20));
     logo.lbl_ver = start::BuildVersionLabel(screen);
     logo.Obj_PanAgree = BuildAgreementPanel(screen, logo);
+    // Over the agreement's veil, which would dim it.
+    start::BuildTitle(screen);
     start::BuildSystemDialog(screen);
 }

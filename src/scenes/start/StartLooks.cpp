@@ -47,7 +47,7 @@ Object& BuildSafeCanvas(Object& root) {
 
 void BuildTitle(Object& parent) {
     // From the foot of the screen, as the camera places the sky: a taller screen adds room above both.
-    Object& title = kit::Group(parent, "Title", Bottom(900, 260).At(0, 1400));
+    Object& title = kit::Group(parent, "Title", Bottom(900, 260).At(0, TitleFoot));
     kit::Pulse(kit::Glow(title, Fill(-140, -90), theme::Selection.WithAlpha(0.55f)), 0.05f, 3);
     kit::Text(title, "토브린 키우기", Fill(), theme::Banner.Sized(120).Colored(theme::Gold));
 }

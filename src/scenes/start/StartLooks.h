@@ -18,7 +18,8 @@ void BuildEmptyScene(Object& root);
 void BuildNightStage(Object& root);
 // A canvas; the answer is the group on it that keeps clear of the notch and the gesture bar.
 Object& BuildSafeCanvas(Object& root);
-// The game's name over a soft glow, in the sky beside the moon.
+// The game's name over a soft glow, in the sky beside the moon, with its foot this high above the screen's.
+inline constexpr float TitleFoot = 1400;
 void BuildTitle(Object& parent);
 ::Label* BuildVersionLabel(Object& parent);
 // A turning mark that says the game is busy.

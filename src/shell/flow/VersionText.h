@@ -8,3 +8,8 @@
 inline std::string VersionText() {
     return "Ver : " + Device::Current().appVersion;
 }
+
+// With the build number, as the settings and the operators' panel show it: "Ver : 1.0.0(1)".
+inline std::string VersionText(int buildNumber) {
+    return VersionText() + "(" + std::to_string(buildNumber) + ")";
+}

@@ -15,6 +15,8 @@ constexpr int kBattlePassTier = 100000;
 
 void CheckFights(const Design& design) {
     design.stages.Require(design.stages.Count() == kLastStage + 1, "boss_hp must end at stage 3600");
+    const int namedStages = design.common.Cnt_Loop_Stage * static_cast<int>(design.common.list_stage_diff_name.size());
+    design.stages.Require(namedStages >= kLastStage, "its last loops lack a stage_diff_name in common.tsv");
     for (const TableData_Stage& row : design.stages) {
         design.stages.Require(row, row.hp > 1 && row.boss_hp > row.hp && row.atk > 1 && row.gold > 0,
                               "too weak to be a fight");
