@@ -47,8 +47,8 @@ void AppDataMgr::SavePlayerData_NoLog(Flush flush) {
     if (saveFile_ == SaveFile::InUse) AppUtil::SaveEncryptFile(playerData.ToJson(), Data_Player, flush);
 }
 
-void AppDataMgr::SavePlayerData() {
-    SavePlayerData_NoLog(Flush::ToDisk);
+void AppDataMgr::SavePlayerData(Flush flush) {
+    SavePlayerData_NoLog(flush);
     if (IsCloudBackupDue()) SaveDataCloud();
 }
 
