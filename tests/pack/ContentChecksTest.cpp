@@ -97,6 +97,8 @@ TEST(PackContent, RefusesAMonsterOrSkillWithoutArtAndABattleWithoutWhatItNames) 
     } cases[]{
         {"characters/frog.json", "mob.tsv:11: there is no characters/frog.json", false},
         {"art/icons/skill/heal.svg", "there is no art/icons/skill/heal.svg", false},
+        {"backgrounds/DiningHall.json", "dungeon level 5: there is no backgrounds/DiningHall.json", false},
+        {"backgrounds/Vault.json", "the battle's backgrounds: there is no backgrounds/Vault.json", false},
         {"effects/stun.json", "the battle needs the effect \"stun\"", true},
         {"effects/soul_spray_7.json", "soul_spray_7", true},
     };
@@ -120,4 +122,17 @@ TEST(PackContent, RefusesAMonsterOrSkillWithoutArtAndABattleWithoutWhatItNames) 
             EXPECT_THAT(error.what(), HasSubstr(problem));
         }
     }
+}
+
+// A map with a picture of its own that the battle doesn't know would throw as its first stage began.
+TEST(PackContent, RefusesAMapThatIsNotOneOfTheBattlesBackgrounds) {
+    const TempDir project;
+    std::filesystem::copy(TOVRIN_SOURCE_DIR "/content", project / "content", std::filesystem::copy_options::recursive);
+    const std::filesystem::path tables = project / "content/tables", backgrounds = project / "content/backgrounds";
+    std::string common = ReadFile(tables / "common.tsv").value();
+    const std::string map = "\tSnakeMarsh\t";
+    WriteFileAtomically(tables / "common.tsv", common.replace(common.find(map), map.size(), "\tMeadow\t"));
+    std::filesystem::copy(backgrounds / "SnakeMarsh.json", backgrounds / "Meadow.json");
+    EXPECT_THAT([&] { CheckArt(LoadDesign(tables), project / "content"); },
+                ThrowsMessage<TableError>(HasSubstr("common.tsv:44: the battle has no background Meadow")));
 }
