@@ -7,7 +7,6 @@
 enum class Blessing { Gold, Attack, Cure };
 
 inline constexpr std::array AllBlessings{Blessing::Gold, Blessing::Attack, Blessing::Cure};
-inline constexpr float FastPlayTimeScale = 1.5f;
 
 // When it was last bought, in the player data.
 std::string& StampOf(Blessing blessing);

@@ -4,6 +4,7 @@
 #include "battle/InGameMgr.h"
 #include "engine/draw/Camera.h"
 #include "engine/tween/Tween.h"
+#include "shell/GameSpeed.h"
 
 Camera& InGameMgr::Cam() const {
     return *ctr_cam->cam;
@@ -75,10 +76,12 @@ void InGameMgr::ResetAllCamEff() {
 }
 
 Task InGameMgr::ActSlowVideo(float startScale, float returnSpeed) {
-    SetTimeScale(startScale);
-    while (TimeScale() < 1) {
+    GameSpeed& speed = GameSpeed::Get();
+    const ScopeGuard back([&speed] { speed.SetSlowMotion(1); });
+    speed.SetSlowMotion(startScale);
+    while (speed.SlowMotion() < 1) {
         co_await NextFrame();
-        SetTimeScale(std::min(1.f, TimeScale() + DeltaTime() * returnSpeed));
+        speed.SetSlowMotion(std::min(1.f, speed.SlowMotion() + DeltaTime() * returnSpeed));
     }
 }
 

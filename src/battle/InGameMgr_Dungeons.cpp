@@ -10,6 +10,7 @@
 #include "screens/progression/Ctr_Mission.h"
 #include "screens/shop/Ctr_GetArtifact.h"
 #include "screens/upgrade/Ctr_StatusMenu.h"
+#include "shell/GameSpeed.h"
 #include "shell/localization/Localize.h"
 #include "tables/TableDataMgr.h"
 
@@ -329,6 +330,8 @@ void InGameMgr::GiveupDungeon() {
 }
 
 Task InGameMgr::RT_GiveupDungeon() {
+    // Given up for the forced update, the game stops once the stage is back.
+    const ScopeGuard given([] { GameSpeed::Get().End(GameSpeed::Cause::UpdateGivesUpDungeon); });
     GameUiMgr->SetGameFade(0, 1, 0.4f);
     co_await Seconds(0.5f);
     GameUiMgr->ShowLoading(false);

@@ -15,6 +15,7 @@
 #include "screens/progression/Ctr_Tuto.h"
 #include "screens/upgrade/Ctr_PopTower.h"
 #include "shell/Ctr_Dialog.h"
+#include "shell/GameSpeed.h"
 #include "shell/localization/Localize.h"
 #include "shell/widgets/TabButton.h"
 #include "tables/TableDataMgr.h"
@@ -105,7 +106,7 @@ Task InGameUiMgr::RT_PlayFastAD() {
 void InGameUiMgr::GetRewardAD_FastForward() {
     Player().LastViewAD_FastForward = UtcNow().Text();
     AppData().SavePlayerData_NoLog();
-    SetTimeScale(FastPlayTimeScale);
+    GameSpeed::Get().Begin(GameSpeed::Cause::FastPlay);
     Obj_PanOnFastPlay->SetActive(true);
     lbl_fastforward->SetText(MinutesText(Common().bless_time));
 }

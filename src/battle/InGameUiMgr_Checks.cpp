@@ -20,6 +20,7 @@
 #include "screens/upgrade/Ctr_PopTower.h"
 #include "screens/upgrade/Ctr_SkillMenu.h"
 #include "screens/upgrade/Ctr_StatusMenu.h"
+#include "shell/GameSpeed.h"
 #include "shell/widgets/Children.h"
 #include "tables/TableDataMgr.h"
 
@@ -127,18 +128,17 @@ void InGameUiMgr::ExpireBoosts() {
     Obj_OnBless->SetActive(std::ranges::any_of(AllBlessings, FlagOf));
     if (!IsFastPlay()) return;
 
-    // A game that a tutorial or a dialog has frozen stays frozen.
-    const bool frozen = TimeScale() == 0;
     if (IsBoostRunning(Player().LastViewAD_FastForward)) {
-        if (!frozen) SetTimeScale(FastPlayTimeScale);
+        GameSpeed::Get().Begin(GameSpeed::Cause::FastPlay);
         lbl_fastforward->SetText(BoostTimeText(Player().LastViewAD_FastForward));
-    } else if (!frozen) {
+    } else if (!GameSpeed::Get().IsStopped()) {
+        // While the game stands still, the indicator waits for it to run again.
         EndFastPlay();
     }
 }
 
 void InGameUiMgr::EndFastPlay() {
-    SetTimeScale(1);
+    GameSpeed::Get().End(GameSpeed::Cause::FastPlay);
     Obj_PanOnFastPlay->SetActive(false);
 }
 
@@ -190,7 +190,7 @@ Task InGameUiMgr::RT_CheckDevice() {
         co_await RealSeconds(DeviceCheckSeconds);
         AppData().CheckDeviceChange([](bool stillOurs) {
             if (stillOurs) return;
-            SetTimeScale(0);
+            GameSpeed::Get().Begin(GameSpeed::Cause::OtherDevice);
             AppData().ShowDeviceConflict();
         });
     }

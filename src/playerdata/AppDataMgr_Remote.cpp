@@ -10,6 +10,7 @@
 #include "playerdata/PlayerSetup.h"
 #include "playerdata/SceneLinks.h"
 #include "services/VL_AppHelper.h"
+#include "shell/GameSpeed.h"
 #include "shell/localization/LocalizedManager.h"
 #include "tables/TableDataMgr.h"
 
@@ -138,15 +139,17 @@ Task AppDataMgr::RT_InsistOnUpdate(std::string message) {
 
 void AppDataMgr::LeaveForStore() {
     CancelCall(kStopCall);
-    SetTimeScale(0);
+    GameSpeed::Get().Begin(GameSpeed::Cause::ForcedUpdate);
     Device::Current().OpenUrl(store_url());
 }
 
 void AppDataMgr::ForcedUpdateStopTimescale() {
     CancelCall(kStopCall);
-    // The artifact dungeon needs a little time to pay out.
+    GameSpeed& speed = GameSpeed::Get();
+    speed.Begin(GameSpeed::Cause::ForcedUpdate);
+    // Slowly, so that the dungeon's artifact is paid and the stage comes back before the game stops.
     auto* game = GameSceneLink::Current();
-    SetTimeScale(game && game->GiveUpArtifactDungeon() ? 0.1f : 0);
+    if (game && game->GiveUpArtifactDungeon()) speed.Begin(GameSpeed::Cause::UpdateGivesUpDungeon);
 }
 
 float AppDataMgr::OfflineRewardCapSeconds() const {

@@ -9,6 +9,7 @@
 #include "playerdata/PlayerSetup.h"
 #include "playerdata/SceneLinks.h"
 #include "services/VL_AppHelper.h"
+#include "shell/GameSpeed.h"
 #include "shell/localization/Localize.h"
 
 namespace {
@@ -46,8 +47,8 @@ void AppDataMgr::SavePlayerData_NoLog(Flush flush) {
     if (saveFile_ == SaveFile::InUse) AppUtil::SaveEncryptFile(playerData.ToJson(), Data_Player, flush);
 }
 
-void AppDataMgr::SavePlayerData() {
-    SavePlayerData_NoLog(Flush::ToDisk);
+void AppDataMgr::SavePlayerData(Flush flush) {
+    SavePlayerData_NoLog(flush);
     if (IsCloudBackupDue()) SaveDataCloud();
 }
 
@@ -119,7 +120,7 @@ void AppDataMgr::SaveDataCloud(Callback callback) {
             return;
         }
         if (!*stillOurs) {
-            SetTimeScale(0);
+            GameSpeed::Get().Begin(GameSpeed::Cause::OtherDevice);
             return ShowDeviceConflict();
         }
         VL_AppHelper::Instance().SaveGameDataCloud(cloud::Player, playerData.ToJson(), [callback](bool written) {
@@ -179,7 +180,7 @@ void AppDataMgr::LogoutDevice() {
     DeletePlayerData();
     Preferences().RemoveAll();
     Preferences().SetString(prefs::InstallID, duid);
-    SetTimeScale(0);
+    GameSpeed::Get().Begin(GameSpeed::Cause::OtherDevice);
 }
 
 void AppDataMgr::SavePurchaseData(const std::string& transactionId, const std::string& receipt) {

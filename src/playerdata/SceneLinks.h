@@ -41,7 +41,8 @@ public:
     virtual void ShowGameAlert(const std::string& message, std::function<void()> onClose) = 0;
     // When the offline-reward popup is showing, takes its plain reward and closes it.
     virtual void CloseOfflineReward() = 0;
-    // Gives up the artifact dungeon when that is the mode, and answers whether it was.
+    // Gives up the artifact dungeon when that is the mode, and answers whether it was. The give-up ends the game
+    // speed's `UpdateGivesUpDungeon` once the stage is back.
     virtual bool GiveUpArtifactDungeon() = 0;
 };
 

@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include "battle/Boosts.h"
 #include "engine/core/Prefs.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -10,9 +9,12 @@
 #include "platform/Device.h"
 #include "playerdata/AppDataMgr.h"
 #include "shell/AudioMgr.h"
+#include "shell/GameSpeed.h"
 #include "tables/TableDataMgr.h"
 
 namespace {
+
+using Cause = GameSpeed::Cause;
 
 constexpr float RefreshSeconds = 1;
 constexpr int UnlockedFrameRateAndroid = 60;
@@ -28,7 +30,6 @@ void Ctr_PowerSaveMode::OnShown() {
     StopTask("RT_Refresh");
     slider_unlock->SetValue(0);
     SetFrameRate(SlowFrameRate);
-    isFF_Time = false;
     CheckOn_Gold.Number(Player().Gold.Number());
     CheckOn_Hunt.Number(Player().Acc_KillMob.Number());
     RefreshUI();
@@ -53,31 +54,15 @@ void Ctr_PowerSaveMode::ShowBattery() {
     lbl_battery->SetText(level ? fmt::format("{}%", Nearest<int>(*level * 100)) : std::string("-"));
 }
 
-bool Ctr_PowerSaveMode::IsFastPlayRunning() const {
-    return UtcNow().SecondsSince(fastPlayStart_) < Common().bless_time;
-}
-
 bool Ctr_PowerSaveMode::IsSliding() const {
     return IsLive() && slider_unlock->Value() < 1;
 }
 
-float Ctr_PowerSaveMode::SlowScale() const {
-    if (frozen_) return 0;
-    return isFF_Time ? FastPlayTimeScale : SlowTimeScale;
-}
-
 Task Ctr_PowerSaveMode::RT_Refresh() {
     AudioMgr::Instance().SetMute(true);
-    fastPlayStart_ = DateTime::ParseOrLongAgo(Player().LastViewAD_FastForward);
-    frozen_ = TimeScale() == 0;
-    isFF_Time = TimeScale() > 1;
-    SetTimeScale(SlowScale());
-
+    GameSpeed::Get().Begin(Cause::PowerSave);
     while (slider_unlock->Value() < 1) {
         co_await RealSeconds(RefreshSeconds);
-        if (isFF_Time && !IsFastPlayRunning()) isFF_Time = false;
-        // Again each second, as the frame's own check puts the speed back to normal when fast play ends.
-        if (!slider_unlock->IsPressed()) SetTimeScale(SlowScale());
         RefreshUI();
     }
     Unlock();
@@ -89,19 +74,28 @@ Task Ctr_PowerSaveMode::RT_Refresh() {
 
 void Ctr_PowerSaveMode::Unlock() {
     if (Preferences().GetInt(AppDefines::constPrefKeys::SFX, 1) > 0) AudioMgr::Instance().SetMute(false);
-    if (frozen_) return SetTimeScale(0);
-    SetTimeScale(IsFastPlayRunning() ? FastPlayTimeScale : 1);
+    EndSlowPlay();
+}
+
+// However the screen goes away, its speed goes with it.
+void Ctr_PowerSaveMode::OnDisabled() {
+    EndSlowPlay();
+}
+
+void Ctr_PowerSaveMode::EndSlowPlay() {
+    GameSpeed::Get().End(Cause::PowerSaveSliding);
+    GameSpeed::Get().End(Cause::PowerSave);
 }
 
 void Ctr_PowerSaveMode::OnPointDown_Slider() {
     if (!IsSliding()) return;
-    if (!frozen_) SetTimeScale(1);
+    GameSpeed::Get().Begin(Cause::PowerSaveSliding);
     SetFrameRate(SlidingFrameRate);
 }
 
 void Ctr_PowerSaveMode::OnPointUp_Slider() {
     if (!IsSliding()) return;
     slider_unlock->SetValue(0);
-    SetTimeScale(SlowScale());
+    GameSpeed::Get().End(Cause::PowerSaveSliding);
     SetFrameRate(SlowFrameRate);
 }

@@ -1,10 +1,9 @@
-// The power-save screen, for a phone left idle: it slows the game to half speed and the frame rate to 10, mutes the
-// sounds and covers the battle with a dark screen that shows the battery, the time and what the battle has earned
-// since it opened. Sliding the slider to its end unlocks it. A game that a tutorial or a dialog has stopped stays
-// stopped under it.
+// The power-save screen, for a phone left idle: it slows the game to half speed (fast play keeps its own) and the frame
+// rate to 10, mutes the sounds and covers the battle with a dark screen that shows the battery, the time and what the
+// battle has earned since it opened. Sliding the slider to its end unlocks it. The speed is the game's rule
+// (`GameSpeed`), so a game that something else has stopped stays stopped under it.
 #pragma once
 
-#include "engine/core/DateTime.h"
 #include "playerdata/CryptValue.h"
 #include "shell/widgets/Showable.h"
 
@@ -16,7 +15,6 @@ class Ctr_PowerSaveMode : public Showable {
 public:
     static constexpr int SlowFrameRate = 10;
     static constexpr int SlidingFrameRate = 30;
-    static constexpr float SlowTimeScale = 0.5f;
 
     void OnPointDown_Slider();
     void OnPointUp_Slider();
@@ -29,19 +27,14 @@ public:
 
     // The gold and the kills when the screen opened.
     AppDefines::Crypt_Long CheckOn_Gold, CheckOn_Hunt;
-    // Fast play was running when the screen opened and has not yet run out.
-    bool isFF_Time = false;
 
 private:
     void OnShown() override;
+    void OnDisabled() override;
 
-    bool IsFastPlayRunning() const;
     bool IsSliding() const;
-    float SlowScale() const;
     Task RT_Refresh();
     void Unlock();
+    void EndSlowPlay();
     void ShowBattery();
-
-    DateTime fastPlayStart_;  // read when it opened
-    bool frozen_ = false;     // the time scale was 0 when it opened
 };

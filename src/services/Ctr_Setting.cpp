@@ -16,6 +16,7 @@
 #include "screens/shop/Ctr_ShopMenu.h"
 #include "services/VL_AppHelper.h"
 #include "shell/AudioMgr.h"
+#include "shell/GameSpeed.h"
 #include "shell/flow/VersionText.h"
 #include "shell/localization/Localize.h"
 #include "shell/widgets/TabButton.h"
@@ -212,8 +213,7 @@ void Ctr_Setting::OnLinkSignIn(bool ok) {
 // Time stands still throughout, so every wait is on the real clock.
 Task Ctr_Setting::RT_LoginDataCheck() {
     co_await NextFrame();
-    const float timeScale = TimeScale();
-    SetTimeScale(0);
+    GameSpeed::Get().Begin(GameSpeed::Cause::AccountDialog);
     VL_AppHelper& helper = VL_AppHelper::Instance();
     LogWarning("Linking the account {}", helper.VL_UserID);
 
@@ -236,7 +236,7 @@ Task Ctr_Setting::RT_LoginDataCheck() {
             end = choice == SelectDataType::Local ? co_await UploadLocalCopy() : LinkEnd::Cancelled;
         }
     }
-    co_await EndLink(end, timeScale);
+    co_await EndLink(end);
 }
 
 TaskOf<Ctr_Dialog::SelectDataType> Ctr_Setting::AskWhichCopy(const PlayerData& server) {
@@ -276,7 +276,7 @@ Task Ctr_Setting::TakeServerCopy(std::string serverJson) {
 }
 
 // After a failure or a refusal the player is as before the press, but for the nickname, which is the account's.
-Task Ctr_Setting::EndLink(LinkEnd end, float timeScale) {
+Task Ctr_Setting::EndLink(LinkEnd end) {
     if (end != LinkEnd::Uploaded) {
         VL_AppHelper& helper = VL_AppHelper::Instance();
         Player().uid = helper.ev_uuid;
@@ -293,7 +293,7 @@ Task Ctr_Setting::EndLink(LinkEnd end, float timeScale) {
                           : end == LinkEnd::Failed ? kSignInFailed
                                                    : "로그인이 취소되었습니다.";
     ShowAlert(message);
-    SetTimeScale(timeScale);
+    GameSpeed::Get().End(GameSpeed::Cause::AccountDialog);
 }
 
 // Preferences are written as they change, so the link survives the app's end at once.
@@ -307,14 +307,13 @@ void Ctr_Setting::MarkLinked() {
 void Ctr_Setting::BtnClick_SaveCloud() {
     if (!IsLinked()) return BtnClick_LoginGoogle();
     if (!Device::Current().online) return ShowAlert(kOffline);
-    const float timeScale = TimeScale();
-    SetTimeScale(0);
+    GameSpeed::Get().Begin(GameSpeed::Cause::AccountDialog);
     Frame().ShowLoading(true);
-    AppData().SavePlayerDataCloud([self = Handle<Ctr_Setting>(this), timeScale](bool saved) {
+    AppData().SavePlayerDataCloud([self = Handle<Ctr_Setting>(this)](bool saved) {
         if (!self) return;
         ShowAlert(saved ? "클라우드 저장에 성공했습니다."
                         : "클라우드 저장에 실패했습니다.\n잠시 후 다시 시도해주세요.");
-        SetTimeScale(timeScale);
+        GameSpeed::Get().End(GameSpeed::Cause::AccountDialog);
         Frame().ShowLoading(false);
     });
 }

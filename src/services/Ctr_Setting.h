@@ -63,7 +63,7 @@ private:
     TaskOf<Ctr_Dialog::SelectDataType> AskWhichCopy(const PlayerData& server);
     TaskOf<LinkEnd> UploadLocalCopy();
     Task TakeServerCopy(std::string serverJson);
-    Task EndLink(LinkEnd end, float timeScale);
+    Task EndLink(LinkEnd end);
     void MarkLinked();
     void OnRestored(VL_AppHelper::PurchaseResult result, const StoreProduct* product);
     void GrantAgain(const std::string& productId);

@@ -15,6 +15,7 @@
 #include "playerdata/AppDataMgr.h"
 #include "playerdata/AppUtil.h"
 #include "services/VL_AppHelper.h"
+#include "shell/GameSpeed.h"
 #include "shell/localization/Localize.h"
 #include "tables/TableDataMgr.h"
 
@@ -305,8 +306,7 @@ Task Ctr_Dialog::RT_DelAccount() {
 Task Ctr_Dialog::RT_EraseAccount() {
     erasing_ = true;
     Frame().ShowLoading(true);
-    const float timeScale = TimeScale();
-    SetTimeScale(0);
+    GameSpeed::Get().Begin(GameSpeed::Cause::AccountDeletion);
 
     Preferences().SetString(prefs::CheckSaveCloudDate, LocalNow().Text());
     AppData().SavePlayerData_NoLog();
@@ -325,7 +325,7 @@ Task Ctr_Dialog::RT_EraseAccount() {
     if (!removed) {
         erasing_ = false;
         Frame().ShowLoading(false);
-        SetTimeScale(timeScale);
+        GameSpeed::Get().End(GameSpeed::Cause::AccountDeletion);
         ShowAlert(Localize(kDeleteFailed));
         co_return;
     }

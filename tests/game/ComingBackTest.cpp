@@ -9,6 +9,7 @@
 #include "engine/core/Prefs.h"
 #include "playerdata/AppDataMgr.h"
 #include "services/VL_AppHelper.h"
+#include "shell/GameSpeed.h"
 #include "shell/localization/Localize.h"
 #include "support/TestGame.h"
 #include "tables/TableDataMgr.h"
@@ -252,12 +253,12 @@ TEST_P(ClockSetBack, ABlessingAndFastPlayBoughtWhileTheClockWasADayAheadLastThei
         ASSERT_TRUE(game.WaitUntil([] { return Battle().Bless_Gold; }, 3));
         game.Tap("BtnClick_Close");
         game.Tap("BtnClick_PlayFastAD");
-        ASSERT_TRUE(game.WaitUntil([] { return TimeScale() == FastPlayTimeScale; }, 3));
+        ASSERT_TRUE(game.WaitUntil([] { return TimeScale() == GameSpeed::FastPlayScale; }, 3));
         game.Away(-24 * 3600);
     }
     game.Wait(2);
     EXPECT_TRUE(Battle().Bless_Gold);
-    EXPECT_EQ(TimeScale(), FastPlayTimeScale);
+    EXPECT_EQ(TimeScale(), GameSpeed::FastPlayScale);
     ExpectAtMostTheWholeTime(game.TextOf("lbl_fastforward"));
     game.Tap("BtnClick_Bless");
     game.Wait(1.5);

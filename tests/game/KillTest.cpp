@@ -154,7 +154,7 @@ TEST(Kills, AtRandomMomentsLeaveASaveThatLoadsEveryTime) {
 }
 
 // After a power cut, some file systems keep a renamed file's new name without its contents unless it was flushed
-// first. A kill comes too often to wait for the disk each time; a grant, a pause and a quit do.
+// first. A kill and its drops come too often to wait for the disk each time; a grant, a pause and a quit do.
 TEST(Kills, AGrantAPauseAndAQuitFlushTheSaveToTheDisk) {
     TestGame game;
     game.EnterAt(Stage);
@@ -164,8 +164,11 @@ TEST(Kills, AGrantAPauseAndAQuitFlushTheSaveToTheDisk) {
         act();
         return FlushedWrites(save) - before;
     };
-    EXPECT_GT(flushesDuring([&] { game.Wait(10); }), 0) << "the fight's gold";
+    // Ten seconds of fight kill about ten monsters and pay the gold of each; only the odd soul that one drops is a
+    // grant.
+    EXPECT_LE(flushesDuring([&] { game.Wait(10); }), 2) << "the fight's kills and their gold";
     EXPECT_EQ(flushesDuring([] { AppData().AddKillMobCount(); }), 0) << "a kill alone";
+    EXPECT_EQ(flushesDuring([] { AppData().ChangePlayerGetGem(1, "test"); }), 1) << "a grant";
     EXPECT_EQ(flushesDuring([&] { game.Away(60); }), 1) << "a pause";
     EXPECT_GT(flushesDuring([&] { game.Close(); }), 0) << "a quit";
 }

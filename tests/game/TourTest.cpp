@@ -110,7 +110,7 @@ public:
     }
 
     void Tap(const std::string& control) {
-        ASSERT_TRUE(game_.WaitFor(control, 20)) << control << " is not there; tappable: " << Tappable();
+        ASSERT_TRUE(game_.WaitFor(control, 20)) << WhyNoneTappable(control) << "; tappable: " << Tappable();
         game_.Tap(control);
     }
 

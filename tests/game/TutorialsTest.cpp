@@ -2,7 +2,6 @@
 // lost boss; and the bot, which plays a new game by taps alone.
 #include <gmock/gmock.h>
 
-#include "battle/Boosts.h"
 #include "battle/InGameUiMgr.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Inspect.h"
@@ -11,6 +10,7 @@
 #include "screens/progression/Ctr_Tuto.h"
 #include "screens/shop/Ctr_GachaResult.h"
 #include "screens/shop/Ctr_ShopMenu.h"
+#include "shell/GameSpeed.h"
 #include "support/TestGame.h"
 
 namespace {
@@ -91,7 +91,7 @@ TEST_P(StartingInAnUnexpectedState, StillComesToItsEndAndRestoresTheTimeScale) {
     ASSERT_TRUE(TutorialShown() || AppData().isTutoComplete(surprise.tutorial));
 
     EXPECT_TRUE(FollowToTheEnd(game));
-    EXPECT_EQ(TimeScale(), Frame().IsFastPlay() ? FastPlayTimeScale : 1);
+    EXPECT_EQ(TimeScale(), Frame().IsFastPlay() ? GameSpeed::FastPlayScale : 1);
     EXPECT_TRUE(AppData().isTutoComplete(surprise.tutorial));
 }
 
@@ -243,7 +243,7 @@ TEST(Tutorials, LeftInTheMiddleGiveTheGameBackAndComeAgainLater) {
     TestGame game;
     game.EnterAt(50);
     std::erase(Player().List_TutoComplete, 4);
-    SetTimeScale(1.5f);
+    Frame().GetRewardAD_FastForward();
     Frame().TutoCtr->SetTuto(4);
     game.RunFrames(2);
     ASSERT_EQ(TimeScale(), 0);

@@ -5,6 +5,7 @@
 #include "FakeGameScene.h"
 #include "engine/core/Files.h"
 #include "engine/core/Prefs.h"
+#include "shell/GameSpeed.h"
 #include "support/TestPlayer.h"
 #include "tables/TableDataMgr.h"
 
@@ -151,7 +152,9 @@ TEST_F(Online, AForcedUpdateStopsTheGameAfterAMinuteWithoutAnAnswer) {
 
     ASSERT_TRUE(scene.alertButton);
     scene.alertButton();
-    EXPECT_EQ(TimeScale(), 0);
+    EXPECT_EQ(TimeScale(), 0.1f) << "the dungeon is still being given up";
+    GameSpeed::Get().End(GameSpeed::Cause::UpdateGivesUpDungeon);
+    EXPECT_EQ(TimeScale(), 0) << "once the stage is back";
     EXPECT_THAT(services.device.openedUrls, testing::ElementsAre(HasSubstr("store/android")));
 }
 

@@ -2,7 +2,6 @@
 // what attendance pays. Set TOVRIN_GALLERY to a folder to keep the pictures.
 #include <gtest/gtest.h>
 
-#include "battle/Boosts.h"
 #include "engine/core/Prefs.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Inspect.h"
@@ -13,6 +12,7 @@
 #include "screens/shop/Ctr_ShopMenu.h"
 #include "services/Ctr_PowerSaveMode.h"
 #include "shell/AudioMgr.h"
+#include "shell/GameSpeed.h"
 #include "shell/localization/LocalizedData.h"
 #include "support/TestFrame.h"
 #include "tables/TableDataMgr.h"
@@ -111,7 +111,7 @@ TEST(Attendance, PaysEachKindAndClosesEvenWhileTheGameIsStopped) {
     const int keys = Player().Key.Number();
     const int64_t skillSummons = Player().Acc_GachaSkill.Number();
 
-    SetTimeScale(0);
+    GameSpeed::Get().Begin(GameSpeed::Cause::Tutorial);  // as a tutorial stops it
     for (int day = 0; day < 3; ++day) {
         Player().LastAttendance = screens.game.now.PlusSeconds(-24 * 3600).DateText();
         Frame().CheckAttendance();
@@ -226,7 +226,6 @@ TEST(OfflineReward, ATurnedBackClockOpensNothing) {
 TEST(PowerSave, SlowsMutesAndCountsUntilSlidOpen) {
     ComebackScreens screens;
     Engine& engine = screens.game.engine;
-    SetTimeScale(1);
     Player().LastViewAD_FastForward = DateTime().Text();
     screens.power->SetActive(true);
     screens.game.RunFrames(2);
@@ -263,32 +262,34 @@ TEST(PowerSave, SlowsMutesAndCountsUntilSlidOpen) {
 
 TEST(PowerSave, KeepsFastPlayUntilItEndsAndAStoppedGameStopped) {
     struct Case {
-        float scaleAtOpening;
         double fastPlayLeft;  // seconds; negative for none
+        bool stopped;         // by a tutorial
         int sfx;
         float whileOpen, afterRunningOut, atUnlock;
         bool mutedAfter;
     };
     const Case cases[] = {
-        {1.5f, 3, 1, 1.5f, 0.5f, 1, false},
-        {1.5f, 600, 1, 1.5f, 1.5f, 1.5f, false},
-        {1, -1, 0, 0.5f, 0.5f, 1, true},
-        {0, -1, 1, 0, 0, 0, false},
+        {3, false, 1, 1.5f, 0.5f, 1, false}, {600, false, 1, 1.5f, 1.5f, 1.5f, false},
+        {-1, false, 0, 0.5f, 0.5f, 1, true}, {-1, true, 1, 0, 0, 0, false},
+        {600, true, 1, 0, 0, 0, false},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.scaleAtOpening << " " << c.fastPlayLeft);
+        SCOPED_TRACE(testing::Message() << c.fastPlayLeft << (c.stopped ? " stopped" : ""));
         ComebackScreens screens;
         Preferences().SetInt(AppDefines::constPrefKeys::SFX, c.sfx);
         AudioMgr::Instance().SetMute(false);
-        Player().LastViewAD_FastForward =
-            c.fastPlayLeft < 0 ? DateTime().Text()
-                               : screens.game.now.PlusSeconds(c.fastPlayLeft - Common().bless_time).Text();
-        SetTimeScale(c.scaleAtOpening);
+        if (c.fastPlayLeft >= 0) {
+            Frame().GetRewardAD_FastForward();
+            Player().LastViewAD_FastForward = screens.game.now.PlusSeconds(c.fastPlayLeft - Common().bless_time).Text();
+        }
+        if (c.stopped) GameSpeed::Get().Begin(GameSpeed::Cause::Tutorial);
         screens.power->SetActive(true);
         screens.game.RunFrames(2);
         EXPECT_FLOAT_EQ(TimeScale(), c.whileOpen);
         screens.game.RunSeconds(5);
         EXPECT_FLOAT_EQ(TimeScale(), c.afterRunningOut);
+        screens.power->OnPointDown_Slider();
+        EXPECT_FLOAT_EQ(TimeScale(), c.stopped ? 0 : 1) << "while the slider is held";
         screens.power->slider_unlock->SetValue(1);
         screens.game.RunSeconds(1.3f);
         EXPECT_FALSE(screens.power->IsLive());

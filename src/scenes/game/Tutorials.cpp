@@ -6,7 +6,6 @@
 // already filled, the menu already open): a tutorial that starts in an unexpected state still comes to its end.
 #include <fmt/format.h>
 
-#include "battle/Boosts.h"
 #include "battle/InGameUiMgr.h"
 #include "battle/Tutorials.h"
 #include "engine/ui/CanvasGroup.h"
@@ -288,12 +287,7 @@ Look BuildLook(Ctr_Tuto& tuto, InGameUiMgr& ui) {
                         .object);
     // Laid over the locked fast-play button, and looking as that will once it opens.
     look.btnFast = kit::Hidden(kit::SideButton(*look.root, "Btn_Fast", Center(100, 100), "icons/menu/fast", "x1.5")
-                                   .OnClick("BtnClick_TutoFastBattle",
-                                            [&ui] {
-                                                ui.BtnClick_TutoFastBattle();
-                                                // It stays stopped until the tutorial lets go.
-                                                SetTimeScale(0);
-                                            })
+                                   .OnClick("BtnClick_TutoFastBattle", [&ui] { ui.BtnClick_TutoFastBattle(); })
                                    .object);
     return look;
 }
@@ -388,7 +382,7 @@ void ScriptFastPlay(Ctr_Tuto& tuto, const Look& look, InGameUiMgr& ui) {
             look.btnFast, "빠른 진행이 열렸습니다!\n이번에는 광고 없이 사용해 보세요.",
             [&ui] { return ui.IsFastPlay(); }, fastButton)
         .End([&tuto, &ui] {
-            if (ui.IsFastPlay()) tuto.EndTuto(FastPlayTimeScale);
+            if (ui.IsFastPlay()) tuto.EndTuto();
         });
 }
 

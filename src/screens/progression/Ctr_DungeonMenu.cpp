@@ -15,6 +15,7 @@
 #include "screens/shop/Ctr_GetArtifact.h"
 #include "screens/upgrade/Ctr_StatusMenu.h"
 #include "shell/Ctr_Dialog.h"
+#include "shell/GameSpeed.h"
 #include "shell/localization/Localize.h"
 #include "shell/widgets/TabButton.h"
 #include "tables/TableDataMgr.h"
@@ -23,8 +24,6 @@ namespace {
 
 using GameMode = InGameMgr::GameMode;
 
-// A replay of a level cleared before goes faster.
-constexpr float ReplayTimeScale = 1.5f;
 // The tally leaves out what the run's first seconds bring, the tidy-up of the fight before among it.
 constexpr float TallyDelay = 4;
 
@@ -44,8 +43,9 @@ bool IsLocked(int unlockStage) {
     return unlockStage >= Player().Max_Stage.Number();
 }
 
-void SetGameTimeScale() {
-    if (!Frame().IsFastPlay()) SetTimeScale(1);
+// A replay of a level cleared before goes faster, until the overlay closes.
+void GoFasterForAReplay(int shownLevel, int best) {
+    if (shownLevel < best) GameSpeed::Get().Begin(GameSpeed::Cause::DungeonReplay);
 }
 
 // The faces of a start button: replay or enter, key or ad.
@@ -302,7 +302,7 @@ void Ctr_DungeonMenu::ShowDungeonGame(bool view, bool goldDun) {
 void Ctr_DungeonMenu::CloseDungeonGame() {
     Tab_AutoReplay->SetOn(false);
     Obj_PanDungeonGame->SetActive(false);
-    SetGameTimeScale();
+    GameSpeed::Get().End(GameSpeed::Cause::DungeonReplay);
 }
 
 Task Ctr_DungeonMenu::RT_DunGameCheck(bool goldDun) {
@@ -310,7 +310,7 @@ Task Ctr_DungeonMenu::RT_DunGameCheck(bool goldDun) {
     if (goldDun) {
         lbl_DunGameTitle->SetText(Localize("Lv.{0} 골드 던전 입장", NowSelectGold));
         lbl_DunGameInfo->SetText(Localize("총 획득 골드 : 0"));
-        if (NowSelectGold < Player().Max_DunGold.Number()) SetTimeScale(ReplayTimeScale);
+        GoFasterForAReplay(NowSelectGold, Player().Max_DunGold.Number());
     } else if (mode == GameMode::DungeonArtifact) {
         lbl_DunGameTitle->SetText(Localize("아티팩트 던전 입장"));
         lbl_DunGameInfo->SetText(Localize("상급 아티팩트 획득 확률 증가 : 0%"));
@@ -320,7 +320,7 @@ Task Ctr_DungeonMenu::RT_DunGameCheck(bool goldDun) {
     } else {
         lbl_DunGameTitle->SetText(Localize("Lv.{0} 보스 던전 입장", NowSelectBoss));
         lbl_DunGameInfo->SetText(Localize("총 획득 마석 : 0"));
-        if (NowSelectBoss < Player().Max_DunBoss.Number()) SetTimeScale(ReplayTimeScale);
+        GoFasterForAReplay(NowSelectBoss, Player().Max_DunBoss.Number());
     }
     co_await Seconds(TallyDelay);
 

@@ -12,6 +12,7 @@
 #include "playerdata/AppDataMgr.h"
 #include "screens/upgrade/Ctr_ItemStatus.h"
 #include "shell/Ctr_Dialog.h"
+#include "shell/GameSpeed.h"
 #include "shell/localization/Localize.h"
 #include "tables/TableDataMgr.h"
 
@@ -66,12 +67,12 @@ void Ctr_Tuto::OnShown() {
 void Ctr_Tuto::OnDisabled() {
     if (!running_) return;
     running_ = false;
-    SetTimeScale(rememberedScale_);
+    GameSpeed::Get().End(GameSpeed::Cause::Tutorial);
 }
 
-void Ctr_Tuto::EndTuto(float timescale) {
+void Ctr_Tuto::EndTuto() {
     running_ = false;
-    SetTimeScale(timescale);
+    GameSpeed::Get().End(GameSpeed::Cause::Tutorial);
     AppData().AddTutoComplete(NowIdx);
     SetActive(false);
 }
@@ -115,9 +116,8 @@ void Ctr_Tuto::HidePopupsExcept(const std::function<bool(const Object&)>& staysO
 
 Task Ctr_Tuto::DoTuto() {
     HideOtherPopups();
-    if (!running_) rememberedScale_ = TimeScale();
     running_ = true;
-    SetTimeScale(0);
+    GameSpeed::Get().Begin(GameSpeed::Cause::Tutorial);
 
     Object* tutorial = nullptr;
     const std::string name = TutoName(NowIdx);
@@ -126,7 +126,7 @@ Task Ctr_Tuto::DoTuto() {
         if (child->name == name) tutorial = child;
     }
     Object* steps = tutorial ? StepContainer(*tutorial) : nullptr;
-    if (!steps || steps->ChildCount() == 0) co_return EndTuto(rememberedScale_);
+    if (!steps || steps->ChildCount() == 0) co_return EndTuto();
 
     for (Object* step : steps->Children()) step->SetActive(false);
     Object& first = steps->Child(0);
@@ -141,7 +141,7 @@ Task Ctr_Tuto::DoTuto() {
             co_await While([&step] { return step.IsActive(); });
         }
     }
-    EndTuto(rememberedScale_);
+    EndTuto();
 }
 
 void Ctr_TutoElement::PlaceOver(Object& frame, const Object& target) {

@@ -32,7 +32,8 @@ public:
     // For the attendance and the offline reward, which stay shown under a running tutorial: there they would cover
     // the control that it frames, and neither could be answered, so they go over it.
     static void RaiseOverTutorial(Object& popup);
-    void EndTuto(float timescale);
+    // Records the tutorial as finished, hides the overlay and lets time run again.
+    void EndTuto();
     void ShowBlackBG();
     void HideBlackBG();
 
@@ -58,7 +59,6 @@ private:
 
     std::map<std::string, std::function<bool()>> checks_;
     std::set<const Object*> allowedPopups_;
-    float rememberedScale_ = 1;
     bool running_ = false;
 };
 

@@ -16,8 +16,8 @@ void LoadingSceneMgr::OnFirstRun() {
     StartTask("CheckLoadGame", CheckLoadGame());
 }
 
+// The game's speed starts from 1 with the scene (`GameSpeed`).
 Task LoadingSceneMgr::CheckLoadGame() {
-    SetTimeScale(1);
     ShowTip(RandomInt(0, TipCount));
     co_await Seconds(1);
     ReleaseUnusedMemory();
