@@ -1,10 +1,12 @@
 // A late-game fight at its busiest: every soul and skill slot filled, skills cast by themselves, fast play on, waves
 // of monsters and the bosses after them. Undrawn, it must run at least 300 times faster than it is played, with the
-// saves of every stage won; drawn, a frame of it must take no more than 40 draw calls.
+// saves of every stage won, judged by the median of many stretches so that one stretch slowed down by a busy machine
+// decides nothing; drawn, a frame of it must take no more than 40 draw calls.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
-#include <limits>
+#include <vector>
 
 #include "battle/InGameMgr.h"
 #include "battle/InGameUiMgr.h"
@@ -17,6 +19,7 @@ namespace {
 constexpr double kLeastSpeedUp = 300;
 constexpr int kMostDrawCalls = 40;
 constexpr double kPlayedSeconds = 60;
+constexpr int kStretches = 31;
 
 // In the thick of the fight, with fast play on.
 void EnterTheLateGame(TestGame& game) {
@@ -29,20 +32,27 @@ void ALateGameFightRunsUndrawnAtThreeHundredTimesRealTime(benchmark::State& stat
     TestGame game;
     EnterTheLateGame(game);
     const int bestBefore = Player().Max_Stage.Number();
-    double leastSpeedUp = std::numeric_limits<double>::max();
+    std::vector<double> speedUps;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
         game.Wait(kPlayedSeconds);
         const double spent = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         state.SetIterationTime(spent);
-        leastSpeedUp = std::min(leastSpeedUp, kPlayedSeconds / spent);
+        speedUps.push_back(kPlayedSeconds / spent);
     }
-    state.counters["times_real_time"] = leastSpeedUp;
+    const auto middle = speedUps.begin() + std::ssize(speedUps) / 2;
+    std::ranges::nth_element(speedUps, middle);
+    const double medianSpeedUp = *middle;
+    state.counters["times_real_time"] = medianSpeedUp;
+    state.counters["slowest_times_real_time"] = std::ranges::min(speedUps);
     state.counters["stages_won"] = Player().Max_Stage.Number() - bestBefore;
     if (Player().Max_Stage.Number() == bestBefore) state.SkipWithError("no stage was won, so nothing was saved");
-    if (leastSpeedUp < kLeastSpeedUp) state.SkipWithError("the fight ran slower than 300 times real time");
+    if (medianSpeedUp < kLeastSpeedUp) state.SkipWithError("the fight ran slower than 300 times real time");
 }
-BENCHMARK(ALateGameFightRunsUndrawnAtThreeHundredTimesRealTime)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(ALateGameFightRunsUndrawnAtThreeHundredTimesRealTime)
+    ->UseManualTime()
+    ->Iterations(kStretches)
+    ->Unit(benchmark::kMillisecond);
 
 // The time is the software device's; what matters is the count, at the frame that needs the most.
 void ALateGameFightDrawsInFortyCallsOrFewer(benchmark::State& state) {

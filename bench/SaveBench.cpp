@@ -18,7 +18,8 @@ double SecondsOf(Work work) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-// The save and the bare encrypt, write and rename of the same bytes take turns, so that both meet the same machine.
+// A grant's save and the bare encrypt, write, flush and rename of the same bytes take turns, so that both meet the
+// same machine.
 void SaveLateGamePlayer(benchmark::State& state) {
     TestPlayer install;
     install.OwnEverything();
@@ -36,9 +37,27 @@ void SaveLateGamePlayer(benchmark::State& state) {
     }
     state.counters["bytes"] = static_cast<double>(json.size());
     state.counters["times_bare"] = whole / bare;
-    if (whole > 2 * bare) state.SkipWithError("A save costs more than twice the bare encrypt, write and rename");
+    if (whole > 2 * bare) state.SkipWithError("A save costs more than twice the bare encrypt, write, flush and rename");
 }
 BENCHMARK(SaveLateGamePlayer)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+// What the flush would add to the save of every kill, in milliseconds and as a share of a frame at 60 a second.
+void FlushOfAKillsSave(benchmark::State& state) {
+    TestPlayer install;
+    install.OwnEverything();
+    double later = 0;
+    double toDisk = 0;
+    for (auto _ : state) {
+        later += SecondsOf([] { AppData().SavePlayerData_NoLog(Flush::Later); });
+        const double flushed = SecondsOf([] { AppData().SavePlayerData_NoLog(Flush::ToDisk); });
+        state.SetIterationTime(flushed);
+        toDisk += flushed;
+    }
+    const double flushSeconds = (toDisk - later) / static_cast<double>(state.iterations());
+    state.counters["flush_ms"] = flushSeconds * 1000;
+    state.counters["frame_share"] = flushSeconds * 60;
+}
+BENCHMARK(FlushOfAKillsSave)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 void LateGameAttack(benchmark::State& state) {
     TestPlayer install;

@@ -17,20 +17,27 @@ function(tovrin_tests name)
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 900)
 endfunction()
 
+# These two try the player's build, whatever the build's own choice.
 tovrin_sources(unit_sources tests)
-list(FILTER unit_sources EXCLUDE REGEX "/tests/(game|support)/")
+list(FILTER unit_sources EXCLUDE REGEX "/tests/(game|operator|support)/")
 tovrin_tests(unit_tests ${unit_sources})
-target_link_libraries(unit_tests PRIVATE packer PkgConfig::HTTPLIB)
+target_link_libraries(unit_tests PRIVATE packer PkgConfig::HTTPLIB no_operator_tools)
 target_compile_definitions(unit_tests PRIVATE TOVRIN_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
 
 tovrin_sources(game_sources tests/game)
 tovrin_tests(game_tests ${game_sources})
+target_link_libraries(game_tests PRIVATE no_operator_tools)
+
+# The operator build's tools, which every build tries.
+tovrin_sources(operator_sources tests/operator)
+tovrin_tests(operator_tests ${operator_sources})
+target_link_libraries(operator_tests PRIVATE operator_tools)
 
 if(TOVRIN_BENCH)
   find_package(benchmark REQUIRED)
   tovrin_sources(bench_sources bench)
   tovrin_program(benchmarks ${bench_sources})
-  target_link_libraries(benchmarks PRIVATE test_support benchmark::benchmark_main)
+  target_link_libraries(benchmarks PRIVATE test_support no_operator_tools benchmark::benchmark_main)
   target_precompile_headers(benchmarks PRIVATE ${TOVRIN_COMMON_HEADERS} <benchmark/benchmark.h>)
   add_dependencies(benchmarks assets)
 endif()

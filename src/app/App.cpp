@@ -31,8 +31,8 @@ App::App(const AppOptions& options) : options_(options) {
     engine_ = std::make_unique<Engine>(
         EngineConfig{PackagedAssetDir(), options.dataDir, options.clock, options.seed, options.screen});
     engine_->utcOffsetSeconds = Cut<int>(options.utcOffsetHours * 3600);
-    if (const auto settings = VL_AppHelper_Setting::Load())
-        platform_->accounts.SetOperator(settings->Operator_Mail, settings->Operator_Password);
+    // The cloud knows its operator only where an operator build packed the account.
+    if (const auto account = OperatorAccount::Load()) platform_->accounts.SetOperator(account->mail, account->password);
     BuildServiceSheets(*engine_, *platform_);
     StartScenes(*engine_);
 }

@@ -84,9 +84,14 @@ void ChrController::ChangeMobAtk(int64_t atk) {
     for (AtkInfo& attack : AtkInfo_List) attack.power = atk;
 }
 
+void ChrController::SetLocalScale(float rate) {
+    Owner().scale = OriLocalScale * rate;
+    ResetReach();
+}
+
 void ChrController::ResetReach() {
     const bool closesIn = isPlayer_ && Battle().NowGameMode == InGameMgr::GameMode::DungeonGold;
-    NowAtkDist = closesIn ? atkDist_ - 1 : atkDist_;
+    NowAtkDist = (closesIn ? atkDist_ - 1 : atkDist_) + (SizeRate() - 1) * posFront_;
 }
 
 void ChrController::ReInitChr() {

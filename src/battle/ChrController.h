@@ -60,7 +60,9 @@ public:
     void SetAtkSpeed(float attacksPerSecond);
     void SetLeftAtkTime();
     void ChangeMobAtk(int64_t atk);
-    void SetLocalScale(float rate) { Owner().scale = OriLocalScale * rate; }
+    // An enlarged monster reaches further by as much as its figure grows forward, so that it keeps as far from the
+    // mage as it would at its own size.
+    void SetLocalScale(float rate);
     void ReInitChr();
 
     // The mage, after the player changed something
@@ -115,6 +117,7 @@ public:
 
     Vec3 posHeadPoint_{0}, posBodyPoint_{0}, posFeetPoint_{0};
     Vec3 posMuzzlePoint_{0};  // Where projectiles leave.
+    float posFront_ = 0;      // How far the figure reaches ahead of its position at its own size.
     Vec2 OriLocalScale{1, 1};
     float OriPosY = 0;
     std::vector<std::string> sfxClip_List;

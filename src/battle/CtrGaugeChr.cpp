@@ -1,6 +1,7 @@
 #include "battle/CtrGaugeChr.h"
 
 #include "battle/InGameMgr.h"
+#include "engine/core/Engine.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -48,8 +49,10 @@ void CtrGaugeChr::OnFrame() {
 }
 
 void CtrGaugeChr::Follow() {
-    Owner().SetPosition(
-        Battle().ToScreen(NowChr->PointAt(BodyPoint::myHead) + Vec3(0, nowAddY * NowChr->SizeRate(), 0)));
+    const Vec2 head = Battle().ToScreen(NowChr->PointAt(BodyPoint::myHead) + Vec3(0, nowAddY * NowChr->SizeRate(), 0));
+    Owner().SetPosition(head);
+    const float across = Battle().ToScreen(NowChr->Position()).x;
+    Obj_Gauge->SetActive(across >= 0 && across <= Engine::Current().screen.CanvasSize().x);
 }
 
 void CtrGaugeChr::SetInfo(float leftPer) {

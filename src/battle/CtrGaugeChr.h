@@ -1,5 +1,6 @@
 // An HP or MP bar: a front fill that jumps to the value and a trailing one that follows it. The mage's two stay in the
-// frame; an enemy's hangs over its fighter and frees itself when that falls or leaves the field.
+// frame; an enemy's hangs over its fighter's head wherever that is, hides while the fighter is out of view (a wave that
+// waits beyond the screen's edge), and frees itself when the fighter falls or leaves the field.
 #pragma once
 
 #include "battle/ChrController.h"
@@ -19,6 +20,7 @@ public:
     void SetHeal(int64_t cure);
     void ClearGauge();
 
+    Object* Obj_Gauge = nullptr;  // What an enemy's bar shows: the fills and the label.
     Image *img_gauge = nullptr, *img_gaugeFront = nullptr;
     Label* lbl_leftHp = nullptr;
     Label* lbl_heal = nullptr;  // Optional; its object hides itself.

@@ -29,13 +29,13 @@ void DropItemCtr::Credit(Kind kind, bool first, int64_t hitVal) {
     } else if (kind == Kind::Gem) {
         Frame().RefreshGoldGem(true);
     } else if (first) {
-        AppData().ChangePlayerGetGold(StageGold(), FillText("stage_{0}", Battle().NowStageNum));
+        AppData().ChangePlayerGetGold(StageGold(), FillText("stage_{0}", Battle().NowStageNum), Flush::Later);
         Frame().RefreshGoldGem(true);
     } else if (hitVal > 0 && kind == Kind::Gold) {
-        AppData().ChangePlayerGetGold(hitVal, FillText("dun_gold_{0}_hit", Battle().NowDunGoldLV));
+        AppData().ChangePlayerGetGold(hitVal, FillText("dun_gold_{0}_hit", Battle().NowDunGoldLV), Flush::Later);
         Frame().RefreshGoldGem(true);
     } else if (hitVal > 0) {
-        AppData().ChangePlayerGetStone(hitVal, FillText("dun_boss_{0}_hit", Battle().NowDunBossLV));
+        AppData().ChangePlayerGetStone(hitVal, FillText("dun_boss_{0}_hit", Battle().NowDunBossLV), Flush::Later);
         Frame().RefreshStone();
     }
 }

@@ -23,7 +23,7 @@ void InGameMgr::OnPause(bool paused) {
 
 void InGameMgr::RecordDeparture() {
     Player().LastPause = UtcNow().Text();
-    AppData().SavePlayerData_NoLog();
+    AppData().SavePlayerData_NoLog(Flush::ToDisk);
     AppData().RegistLocalPush();
 }
 

@@ -32,10 +32,12 @@ float ShareOfFullHP(int64_t damage, const ChrController& chr) {
     return static_cast<float>(damage) / static_cast<float>(chr.SetHp.Number());
 }
 
-// Null when the pool has none free.
-Object* ShowAt(const Object& pool, Vec3 worldPosition) {
+// Null when the pool has none free. A text given goes into the item's first label before it shows, since the item may
+// find its place by its text's size.
+Object* ShowAt(const Object& pool, Vec3 worldPosition, std::string_view text = {}) {
     Object* item = FirstFreeChild(pool);
     if (!item) return nullptr;
+    if (!text.empty()) item->FindBelow<Label>()->SetText(text);
     item->SetPosition(Battle().ToScreen(worldPosition));
     item->SetActive(true);
     return item;
@@ -104,11 +106,9 @@ void InGameUiMgr::ShowAvoid(Vec3 setPos) {
 }
 
 void InGameUiMgr::ShowDamage(bool isCri, int64_t dmg, int64_t realDmg, float leftPer, Vec3 setPos, ChrController& chr) {
-    if (Object* text = ShowAt(chr.IsPlayer() ? *TR_DmgPlayers : *TR_DmgEnemys, setPos)) {
-        Label& label = *text->FindBelow<Label>();
-        label.SetText(AmountText(dmg));
-        if (!chr.IsPlayer()) label.color = isCri ? Color::Red : Color::White;
-    }
+    // A blow that the mage's shields took whole has no number: a "0" over the mage reads as a fault.
+    Object* text = dmg > 0 ? ShowAt(chr.IsPlayer() ? *TR_DmgPlayers : *TR_DmgEnemys, setPos, AmountText(dmg)) : nullptr;
+    if (text && !chr.IsPlayer()) text->FindBelow<Label>()->color = isCri ? Color::Red : Color::White;
     if (chr.IsPlayer()) return ChangePlayerHP(leftPer);
 
     if (CtrGaugeChr* gauge = GaugeOf(chr)) gauge->SetInfo(leftPer);

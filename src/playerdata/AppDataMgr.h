@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/Files.h"
 #include "engine/core/Single.h"
 #include "playerdata/AppDefines.h"
 #include "playerdata/GameEvents.h"
@@ -29,9 +30,12 @@ public:
 
     // Saving
 
-    void SavePlayerData_NoLog();
-    // Also backs the player up to the cloud, at most once an hour.
-    void SavePlayerData();
+    // Flushing costs a battle too much to do at every kill, so only the saves of a grant, of a pause and of a quit,
+    // and those that replace the player, wait until the file is on the disk.
+    void SavePlayerData_NoLog(Flush flush = Flush::Later);
+    // A grant's save, on the disk when it returns unless the fight's own drip of loot says later. Also backs the player
+    // up to the cloud, at most once an hour.
+    void SavePlayerData(Flush flush = Flush::ToDisk);
     void SavePlayerDataCloud(Callback callback = {});
     // Loads and migrates the save file. Without a readable one, a new player starts.
     void LoadPlayerData();
@@ -105,10 +109,12 @@ public:
 
     // Currencies and upgrades
 
-    void ChangePlayerGetGold(int64_t val, std::string_view where);
+    // The fight's drops pay several times a second, and like its kills leave the flush to the next grant, pause or
+    // quit.
+    void ChangePlayerGetGold(int64_t val, std::string_view where, Flush flush = Flush::ToDisk);
     void ChangePlayerGetGem(int64_t val, std::string_view where);
     void ChangePlayerUseGem(int64_t val, std::string_view where);
-    void ChangePlayerGetStone(int64_t val, std::string_view where);
+    void ChangePlayerGetStone(int64_t val, std::string_view where, Flush flush = Flush::ToDisk);
     void ChangePlayerUseStone(int64_t val, std::string_view where);
     void ChangePlayerGetKey(int val, std::string_view where);
     void ChangePlayerUseKey(int val, std::string_view where);

@@ -47,9 +47,9 @@ int StaffLevel(int64_t stonesPaid, int64_t upStone, int topLevel) {
 
 }  // namespace
 
-void AppDataMgr::ChangePlayerGetGold(int64_t val, std::string_view) {
+void AppDataMgr::ChangePlayerGetGold(int64_t val, std::string_view, Flush flush) {
     playerData.Gold.Add(val);
-    SavePlayerData();
+    SavePlayerData(flush);
 }
 
 void AppDataMgr::ChangePlayerGetGem(int64_t val, std::string_view) {
@@ -62,9 +62,9 @@ void AppDataMgr::ChangePlayerUseGem(int64_t val, std::string_view) {
     SavePlayerData();
 }
 
-void AppDataMgr::ChangePlayerGetStone(int64_t val, std::string_view) {
+void AppDataMgr::ChangePlayerGetStone(int64_t val, std::string_view, Flush flush) {
     playerData.Stone.Add(val);
-    SavePlayerData();
+    SavePlayerData(flush);
 }
 
 void AppDataMgr::ChangePlayerUseStone(int64_t val, std::string_view) {

@@ -29,9 +29,11 @@ std::optional<PlayerData> ReadSaveFile() {
     }
 }
 
+// A last attempt that lies ahead was stamped by a clock set forward, and waiting for it would keep the cloud behind.
 bool IsCloudBackupDue() {
     const DateTime lastAttempt = DateTime::ParseOrLongAgo(Preferences().GetString(prefs::CheckSaveCloudDate));
-    return Device::Current().online && LocalNow().SecondsSince(lastAttempt) > kCloudBackupSeconds;
+    const double since = LocalNow().SecondsSince(lastAttempt);
+    return Device::Current().online && (since < 0 || since > kCloudBackupSeconds);
 }
 
 std::string OrEmptyMark(const std::string& text) {
@@ -40,18 +42,18 @@ std::string OrEmptyMark(const std::string& text) {
 
 }  // namespace
 
-void AppDataMgr::SavePlayerData_NoLog() {
+void AppDataMgr::SavePlayerData_NoLog(Flush flush) {
     if (saveFile_ == SaveFile::Unreadable) SetUnreadableSaveAside();
-    if (saveFile_ == SaveFile::InUse) AppUtil::SaveEncryptFile(playerData.ToJson(), Data_Player);
+    if (saveFile_ == SaveFile::InUse) AppUtil::SaveEncryptFile(playerData.ToJson(), Data_Player, flush);
 }
 
-void AppDataMgr::SavePlayerData() {
-    SavePlayerData_NoLog();
+void AppDataMgr::SavePlayerData(Flush flush) {
+    SavePlayerData_NoLog(flush);
     if (IsCloudBackupDue()) SaveDataCloud();
 }
 
 void AppDataMgr::SavePlayerDataCloud(Callback callback) {
-    SavePlayerData_NoLog();
+    SavePlayerData_NoLog(Flush::ToDisk);
     SaveDataCloud(std::move(callback));
 }
 
@@ -63,9 +65,10 @@ void AppDataMgr::LoadPlayerData() {
             return LoadPlayerDataAddNewCheck();
         }
         saveFile_ = SaveFile::Unreadable;
-        // Or the hourly backup would put the new player over the cloud copy, which linking again can bring back.
-        Preferences().Remove(prefs::Login);
     }
+    // A save lost or unreadable starts a new player, whom the hourly backup would put over the account's cloud copy
+    // while the install stays linked. Linking again brings that copy back.
+    Preferences().Remove(prefs::Login);
     playerData = NewPlayer(VL_AppHelper::Instance().ev_uuid);
     SavePlayerData();
 }
@@ -92,7 +95,7 @@ bool AppDataMgr::ChangePlayerData(std::string_view json) {
     playerData = std::move(*copy);
     LoadPlayerDataAddNewCheck();
     CapUpgradeLevels(playerData);
-    SavePlayerData_NoLog();
+    SavePlayerData_NoLog(Flush::ToDisk);
     return true;
 }
 

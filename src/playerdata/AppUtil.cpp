@@ -73,8 +73,8 @@ bool ExistEncryptFile(std::string_view name) {
     return ExistFile(EncryptedFile(name));
 }
 
-bool SaveEncryptFile(std::string_view text, std::string_view name) {
-    return WriteFileAtomically(EncryptedFile(name), Encrypt(text, BuildSettings::Get().save_key));
+bool SaveEncryptFile(std::string_view text, std::string_view name, Flush flush) {
+    return WriteFileAtomically(EncryptedFile(name), Encrypt(text, BuildSettings::Get().save_key), flush);
 }
 
 std::string LoadEncryptFile(std::string_view name) {

@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "engine/core/DateTime.h"
+#include "engine/core/Files.h"
 #include "engine/data/Fields.h"
 
 namespace AppUtil {
@@ -21,7 +22,7 @@ std::string Decrypt(std::string_view base64, std::string_view keyText);
 
 // "<name>.dat": a text, or a record's JSON, encrypted with the save key.
 bool ExistEncryptFile(std::string_view name);
-bool SaveEncryptFile(std::string_view text, std::string_view name);
+bool SaveEncryptFile(std::string_view text, std::string_view name, Flush flush = Flush::ToDisk);
 template <fields::Record T>
 bool SaveEncryptFile(const T& data, std::string_view name) {
     return SaveEncryptFile(fields::ToJson(data), name);

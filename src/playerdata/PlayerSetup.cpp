@@ -15,7 +15,6 @@ using Slots = std::vector<std::string>;
 constexpr size_t kSkillSlots = 5;
 constexpr size_t kSoulSlots = 5;
 constexpr size_t kArtifactSlots = 4;
-constexpr size_t kSoulsInTheGame = 40;
 constexpr int kAbilitySets = 3;
 constexpr int kLowestArtifactGrade = 3;
 constexpr int kNewcomerRankGroup = 11;
@@ -70,9 +69,9 @@ void EmptyLockedSlots(Slots& slots, const std::vector<int>& unlockStages, int be
     }
 }
 
-// An early version let bosses be summoned.
+// An early version let bosses be summoned: a list longer than the souls of the game holds some.
 void RemoveBossSouls(PlayerData& player) {
-    if (player.List_Mob.size() <= kSoulsInTheGame) return;
+    if (std::ssize(player.List_Mob) <= CountSouls(Tables().TD_Mob())) return;
     std::erase_if(player.List_Mob, [](const HaveItemInfo& soul) {
         const auto* row = Tables().FindMob(soul.id);
         return row && row->grade > kTopSoulGrade;

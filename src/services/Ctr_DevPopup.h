@@ -1,8 +1,7 @@
 // The operators' hidden panel. Four quick presses on its hot spot open it. It shows the errors logged since the scene
-// began, the version, the build and the player's id, and, off the phones, tools: the language buttons, and the trim
-// of a ranking board of the cloud down to its best 50 entries.
-//
-// The tools sign in with the operator account, a build setting that nothing here logs or shows.
+// began, the version, the build and the player's id. Only an operator build adds its tools below them (the language
+// buttons and the trim of the cloud's ranking boards), so the player's build carries neither the tools nor the
+// operator account's sign-in.
 #pragma once
 
 #include <optional>
@@ -12,28 +11,17 @@
 #include "engine/core/Log.h"
 
 class Label;
-class TextInput;
 
 class Ctr_DevPopup : public Component {
 public:
     void OnPointDown();
     void Refresh_Info();
-    void BtnClick_LangEN();
-    void BtnClick_LangKR();
-    void BtnClick_LangJP();
-    // The first two trim the boards of the group typed into `ipl_rankGroup`.
-    void BtnClick_CleanRank_Stage();
-    void BtnClick_CleanRank_Battle();
-    void BtnClick_CleanRank_DevilKing();
-
-    // None unless the text is a group's number, with blanks around it at most.
-    static std::optional<std::string> RankGroupSuffix(const std::string& typed);
+    // Appends a line of the panel's own to the log view.
+    void AddLog(std::string_view line);
 
     Label* lbl_log = nullptr;
     Label* lbl_info = nullptr;
     Object* Obj_PanLog = nullptr;
-    Object* Obj_PanBtns = nullptr;
-    TextInput* ipl_rankGroup = nullptr;
     int cnt_touch = 0;
     bool isTouchBtn = false;
     bool isStart = false;
@@ -45,10 +33,7 @@ private:
     void OnDestroyed() override;
 
     void Hear(LogLevel level, std::string_view message);
-    void AddLog(std::string_view line);
     Task RT_CountPresses();
-    void CleanGroupBoard(const char* board);
-    Task RT_CleanRank(std::string board);
 
     std::optional<LogListener> listener_;
     std::string log_;

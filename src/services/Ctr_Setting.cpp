@@ -189,25 +189,17 @@ void Ctr_Setting::BtnClick_LoginGoogle() {
     SignInForLink();
 }
 
-// A desktop links to the operator account, which it makes first if the cloud does not know it yet.
+// Every player links an account of their own through the chooser, a desktop's through Google's as Android's does.
 void Ctr_Setting::SignInForLink() {
     VL_AppHelper& helper = VL_AppHelper::Instance();
     const auto answer = [self = Handle<Ctr_Setting>(this)](bool ok) {
         if (self) self->OnLinkSignIn(ok);
     };
     const Device& device = Device::Current();
-    if (device.IsMobile()) {
-        Battle().isLoginCheckPause = true;
-        if (device.IsAndroid()) return helper.SignInWithGoogle(answer);
-        return helper.SignInApple(answer);
-    }
-    const VL_AppHelper_Setting& settings = helper.Settings.value();
-    helper.SignIn_Editor(settings.Operator_Mail, settings.Operator_Password, [answer](bool ok) {
-        if (ok) return answer(true);
-        const VL_AppHelper_Setting& account = VL_AppHelper::Instance().Settings.value();
-        VL_AppHelper::Instance().CloudAuth_Editor_CreateAccount(account.Operator_Mail, account.Operator_Password,
-                                                                answer);
-    });
+    // The phones' sign-in screen takes the app away, and its return is no absence.
+    if (device.IsMobile()) Battle().isLoginCheckPause = true;
+    if (device.IsIos()) return helper.SignInApple(answer);
+    helper.SignInWithGoogle(answer);
 }
 
 void Ctr_Setting::OnLinkSignIn(bool ok) {
@@ -290,7 +282,7 @@ Task Ctr_Setting::EndLink(LinkEnd end) {
         Player().uid = helper.ev_uuid;
         Player().nickname = helper.VL_Nickname;
         AppData().SavePlayerData_NoLog();
-        if (Device::Current().IsAndroid()) {
+        if (!Device::Current().IsIos()) {
             helper.SignOutFromGoogle();
             co_await RealSeconds(1);
         }

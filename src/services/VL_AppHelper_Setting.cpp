@@ -36,10 +36,15 @@ std::optional<VL_AppHelper_Setting> VL_AppHelper_Setting::Load() {
         .UseOffline_LocalSaveDB = asset["UseOffline_LocalSaveDB"].Bool(),
         .Url_Api = asset["Url_Api"].String(),
         .Support_Mail = asset["Support_Mail"].String(),
-        .Operator_Mail = asset["Operator_Mail"].String(),
-        .Operator_Password = asset["Operator_Password"].String(),
     };
     for (const Json& entry : asset["Default_Remote_Config"].Items())
         settings.Default_Remote_Config.push_back({entry["key"].String(), entry["val"].String()});
     return settings;
+}
+
+std::optional<OperatorAccount> OperatorAccount::Load() {
+    const Json asset = Json::Parse(ReadAsset("settings/operator.json").value_or("")).value_or(Json());
+    OperatorAccount account{asset["Operator_Mail"].String(), asset["Operator_Password"].String()};
+    if (account.mail.empty() || account.password.empty()) return std::nullopt;
+    return account;
 }

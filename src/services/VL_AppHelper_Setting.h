@@ -34,5 +34,13 @@ struct VL_AppHelper_Setting {
     bool UseOffline_LocalSaveDB = false;
     std::string Url_Api;  // The host of the country look-up.
     std::string Support_Mail;
-    std::string Operator_Mail, Operator_Password;  // The account that desktop builds link to. Never logged or shown.
+};
+
+// The account with which the operators' tools trim the shared boards. Only an operator build packs it, so the
+// player's build has none. Never logged or shown.
+struct OperatorAccount {
+    // Reads the packaged asset "operator"; none when it is missing or lacks either member.
+    static std::optional<OperatorAccount> Load();
+
+    std::string mail, password;
 };

@@ -7,6 +7,11 @@ void TableData_Stage::SetMobList() {
     list_mob = SplitText(mob, ',');
 }
 
+int CountSouls(const std::vector<TableData_Mob>& mobs) {
+    return static_cast<int>(
+        std::ranges::count_if(mobs, [](const TableData_Mob& mob) { return mob.grade <= kTopSoulGrade; }));
+}
+
 void TableData_DunGold::SetMobList() {
     list_mob = SplitText(mob, ',');
 }

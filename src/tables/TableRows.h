@@ -72,6 +72,9 @@ struct TableData_Mob {
     JSON_FIELDS(_id, name, grade, atk, hp, atk_speed, soul_atk, soul_type)
 };
 
+// The souls, which come first in the table: its rows of grade kTopSoulGrade or below. Nothing else states how many.
+int CountSouls(const std::vector<TableData_Mob>& mobs);
+
 // A stat bought with gold, worth `std + up_add * level`.
 struct TableData_Upgrade {
     std::string _id, name, label;

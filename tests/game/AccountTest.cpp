@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "battle/InGameUiMgr.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Files.h"
 #include "engine/core/Prefs.h"
 #include "platform/local/CloudFile.h"
@@ -52,9 +53,10 @@ std::string AlertAfter(TestGame& game, const std::function<void()>& act) {
 }
 
 // A sign-in that fails shows no account chooser.
-void StartLink(TestGame& game) {
+void StartLink(TestGame& game, int person = 1) {
     game.Tap("BtnClick_LoginGoogle");
-    if (game.WaitFor("SignIn_Choose(1)", 5)) game.Tap("SignIn_Choose(1)");
+    const std::string choice = fmt::format("SignIn_Choose({})", person);
+    if (game.WaitFor(choice, 5)) game.Tap(choice);
 }
 
 // From the title into the game as a new player, who agrees first.
@@ -102,6 +104,32 @@ TEST(Account, TwoInstallsShareOneAccountAndTheOneLeftBehindIsWiped) {
     EXPECT_NE(Preferences().GetInt(prefs::Login), 1);
 }
 
+// Each person who links on a desktop has an account of their own, also when two installs share the cloud.
+TEST(Account, TwoDesktopInstallsOnOneCloudLinkTwoAccounts) {
+    Cloud cloud;
+    const AppOptions desktop{.cloudDir = cloud.folder.Path(), .language = SystemLanguage::English};
+    TestGame first(desktop);
+    first.EnterAt(500);
+    first.Tap("BtnClick_Setting");
+    EXPECT_EQ(AlertAfter(first, [&] { StartLink(first, 0); }), "Signed in and saved to the cloud.");
+    const std::string firstAccount = Player().uid;
+    first.Close();
+
+    TestGame second(desktop);
+    second.EnterAt(200);
+    second.Tap("BtnClick_Setting");
+    EXPECT_EQ(AlertAfter(second, [&] { StartLink(second, 1); }), "Signed in and saved to the cloud.")
+        << "no copy of another player is offered";
+    EXPECT_NE(Player().uid, firstAccount);
+    second.Close();
+
+    first.Relaunch();
+    ASSERT_TRUE(InGame(first));
+    EXPECT_EQ(Player().Max_Stage.Number(), 500) << "not wiped";
+    EXPECT_EQ(Player().uid, firstAccount);
+    EXPECT_EQ(cloud.Players().size(), 2u);
+}
+
 TEST(Account, ADeletedAccountStaysDeletedAndTheNextStartIsANewPlayer) {
     Cloud cloud;
     TestGame game(Phone(cloud));
@@ -119,6 +147,54 @@ TEST(Account, ADeletedAccountStaysDeletedAndTheNextStartIsANewPlayer) {
     EXPECT_TRUE(StartsAsNewPlayer(game, account));
     EXPECT_NE(Preferences().GetInt(prefs::Login), 1);
     EXPECT_FALSE(cloud.Players().contains(account));
+}
+
+// Linked at that stage, with the cloud copy written just now.
+std::string LinkAt(TestGame& game, int stage) {
+    game.EnterAt(stage);
+    game.Tap("BtnClick_Setting");
+    EXPECT_EQ(AlertAfter(game, [&] { StartLink(game); }), "Signed in and saved to the cloud.");
+    game.Tap("BtnClick_Close");
+    return Player().uid;
+}
+
+TEST(Account, ALostSaveStartsANewPlayerWhoLeavesTheCloudCopyAloneUntilLinkedAgain) {
+    Cloud cloud;
+    TestGame game(Phone(cloud));
+    const std::string account = LinkAt(game, 85);
+    game.Close();
+    std::filesystem::remove(game.dataDir.Path() / "Data_Player.dat");
+
+    // Two hours on, the new player's first save is due for the hourly backup.
+    game.Relaunch(2 * 3600);
+    game.WaitUntil([&] { return game.Scene() == scene::Game || game.CanTap("BtnClick_AgreePrivacy"); }, 20);
+    game.TryTap("BtnClick_AgreePrivacy");
+    ASSERT_TRUE(InGame(game));
+    ASSERT_EQ(Player().Max_Stage.Number(), 1);
+    EXPECT_NE(Preferences().GetInt(prefs::Login), 1);
+    game.Wait(2);
+    EXPECT_EQ(cloud.Players().at(account).Max_Stage.Number(), 85);
+
+    game.Tap("BtnClick_Setting");
+    StartLink(game);
+    ASSERT_TRUE(game.WaitFor("BtnClick_DataSelect_Server", 10));
+    EXPECT_TRUE(game.ShowsText("Server: Stage " + Tables().GetStageName(85)));
+    AlertAfter(game, [&] { game.Tap("BtnClick_DataSelect_Server"); });
+    ASSERT_TRUE(InGame(game));
+    EXPECT_EQ(Player().Max_Stage.Number(), 85);
+    EXPECT_EQ(Player().uid, account);
+}
+
+// A clock once set a day forward stamped the last backup in the future.
+TEST(Account, ABackupStampInTheFutureCountsAsDue) {
+    Cloud cloud;
+    TestGame game(Phone(cloud));
+    const std::string account = LinkAt(game, 40);
+    Preferences().SetString(prefs::CheckSaveCloudDate, LocalNow().PlusSeconds(86400).Text());
+    Player().Max_Stage.Number(310);
+    game.Wait(20);
+    EXPECT_EQ(cloud.Players().at(account).Max_Stage.Number(), 310);
+    EXPECT_LE(Preferences().GetString(prefs::CheckSaveCloudDate), LocalNow().Text()) << "stamped again at the backup";
 }
 
 // The offline-reward notices still to come, as the journal of the local notifications tells them. Every start and

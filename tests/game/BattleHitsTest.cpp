@@ -55,6 +55,26 @@ TEST_F(BattleHits, AHitOnTheFallenPaysNothingAndRaisesNoOne) {
     EXPECT_EQ(mage.HP(), 0) << "no mana buys back a fallen mage";
 }
 
+// A shield that takes a whole blow has nothing to show over the mage: no red "0".
+TEST_F(BattleHits, AHitThatAShieldTakesWholeShowsNoNumber) {
+    Monster();
+    ChrController& mage = Mage();
+    const auto numbersShown = [] {
+        return std::ranges::count_if(Frame().TR_DmgPlayers->Children(),
+                                     [](Object* number) { return number->IsActive(); });
+    };
+    const int64_t hp = mage.HP();
+    for (InGameMgr::BuffInfo* shield : {&Battle().Buff_iceguard, &Battle().Buff_managuard}) {
+        *shield = {.isOn = true, .leftTime = 10, .buffVal_l = hp * 100};
+        mage.SetDamage(hp / 10, false);
+        shield->isOn = false;
+    }
+    EXPECT_EQ(mage.HP(), hp);
+    EXPECT_EQ(numbersShown(), 0);
+    for (int hit = 0; hit < 5; ++hit) mage.SetDamage(hp / 10, false);
+    EXPECT_GT(numbersShown(), 0) << "a blow that gets through shows";
+}
+
 TEST_F(BattleHits, AShotAtAMonsterThatWentBackToThePoolSparesTheOneThatReusesIt) {
     ChrController& monster = Monster();
     AtkInfo shot;

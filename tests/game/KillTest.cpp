@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <thread>
 
+#include "engine/core/Files.h"
 #include "engine/core/Random.h"
 #include "playerdata/AppDataMgr.h"
 #include "support/TestGame.h"
@@ -150,6 +151,26 @@ TEST(Kills, AtRandomMomentsLeaveASaveThatLoadsEveryTime) {
     ASSERT_EQ(answers.size(), 2u);
     ExpectTheSave(answers, uid, kills);
     EXPECT_THAT(SetAside(dataDir.Path()), testing::IsEmpty());
+}
+
+// After a power cut, some file systems keep a renamed file's new name without its contents unless it was flushed
+// first. A kill and its drops come too often to wait for the disk each time; a grant, a pause and a quit do.
+TEST(Kills, AGrantAPauseAndAQuitFlushTheSaveToTheDisk) {
+    TestGame game;
+    game.EnterAt(Stage);
+    const fs::path save = game.dataDir.Path() / "Data_Player.dat";
+    const auto flushesDuring = [&save](const std::function<void()>& act) {
+        const int before = FlushedWrites(save);
+        act();
+        return FlushedWrites(save) - before;
+    };
+    // Ten seconds of fight kill about ten monsters and pay the gold of each; only the odd soul that one drops is a
+    // grant.
+    EXPECT_LE(flushesDuring([&] { game.Wait(10); }), 2) << "the fight's kills and their gold";
+    EXPECT_EQ(flushesDuring([] { AppData().AddKillMobCount(); }), 0) << "a kill alone";
+    EXPECT_EQ(flushesDuring([] { AppData().ChangePlayerGetGem(1, "test"); }), 1) << "a grant";
+    EXPECT_EQ(flushesDuring([&] { game.Away(60); }), 1) << "a pause";
+    EXPECT_GT(flushesDuring([&] { game.Close(); }), 0) << "a quit";
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
-// The ranking popup and the operators' panel in the whole game on a desktop, whose link signs in as the operator: a
-// crowded board, its trim, and the panel's language buttons.
+// The ranking popup and the operators' panel in the whole game on a desktop: a crowded board, and the panel of the
+// player's build, which has no tools to trim it.
 #include <gmock/gmock.h>
 
 #include "battle/InGameUiMgr.h"
@@ -8,6 +8,7 @@
 #include "platform/local/CloudFile.h"
 #include "playerdata/AppDataMgr.h"
 #include "screens/progression/Ctr_PopRank.h"
+#include "services/VL_AppHelper_Setting.h"
 #include "support/TestGame.h"
 
 namespace {
@@ -40,6 +41,8 @@ protected:
         game.EnterAt(2405, [](PlayerData& player) { player.RankGroup = 1; });
         game.Tap("BtnClick_Setting");
         game.Tap("BtnClick_LoginGoogle");
+        EXPECT_TRUE(game.WaitFor("SignIn_Choose(0)", 5));
+        game.Tap("SignIn_Choose(0)");
         EXPECT_TRUE(game.WaitFor("BtnClick_Alert", 10));
         game.Tap("BtnClick_Alert");
         game.Tap("BtnClick_Close");
@@ -54,7 +57,7 @@ protected:
     TestGame game{{.cloudDir = cloud.Path(), .language = SystemLanguage::English}};
 };
 
-TEST_F(Rankings, ACrowdedBoardShowsItsBestFiftyWithTheOwnRowAndTheOperatorTrimsIt) {
+TEST_F(Rankings, ACrowdedBoardShowsItsBestFiftyWithTheOwnRow) {
     game.Tap("BtnClick_Rank");
     game.Wait(3);
     const auto& popup = Frame().Obj_PopRank->Get<Ctr_PopRank>();
@@ -70,31 +73,19 @@ TEST_F(Rankings, ACrowdedBoardShowsItsBestFiftyWithTheOwnRowAndTheOperatorTrimsI
     EXPECT_THAT(popup.lbl_myRankInfo->Text(), testing::HasSubstr("#11"));
     game.ExpectReadable("the rankings");
     game.Tap("BtnClick_Close");
-
-    ASSERT_EQ(EntriesOnBoard(cloud), 121);
-    OpenOperatorPanel();
-    game.Tap("ipl_rankGroup");
-    game.Type(" 1 ");
-    game.Tap("BtnClick_CleanRank_Stage");
-    game.Wait(2);
-    EXPECT_EQ(EntriesOnBoard(cloud), 50);
-    EXPECT_TRUE(game.ShowsText("rank_stage1"));
 }
 
-// The panel lies over the whole frame, whose texts all change beneath it.
-TEST_F(Rankings, TheOperatorsLanguageButtonsChangeTheTextsOnScreen) {
-    ASSERT_TRUE(game.ShowsText("Rankings"));
+// The player's build has the panel's log, version and id behind the plate, and neither the operators' tools nor the
+// operator account: nothing can trim the shared board.
+TEST_F(Rankings, ThePlayersBuildOpensTheOperatorsPanelWithoutItsTools) {
+    const int entries = EntriesOnBoard(cloud);
     OpenOperatorPanel();
-    game.Tap("BtnClick_LangKR");
-    EXPECT_TRUE(game.ShowsText("랭킹"));
-    EXPECT_TRUE(game.ShowsText("상점"));
-    EXPECT_FALSE(game.ShowsText("Rankings"));
-    game.Tap("BtnClick_LangJP");
-    EXPECT_TRUE(game.ShowsText("ランキング"));
-    EXPECT_FALSE(game.ShowsText("랭킹"));
-    game.Tap("BtnClick_LangEN");
-    EXPECT_TRUE(game.ShowsText("Rankings"));
-    EXPECT_FALSE(game.ShowsText("ランキング"));
+    EXPECT_TRUE(game.ShowsText("Ver : "));
+    for (const char* tool : {"BtnClick_CleanRank_Stage", "BtnClick_CleanRank_Battle", "BtnClick_CleanRank_DevilKing",
+                             "BtnClick_LangEN", "ipl_rankGroup"})
+        EXPECT_FALSE(game.CanTap(tool)) << tool;
+    EXPECT_FALSE(OperatorAccount::Load()) << "the assets carry no operator account";
+    EXPECT_EQ(EntriesOnBoard(cloud), entries);
 }
 
 }  // namespace

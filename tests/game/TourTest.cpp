@@ -110,7 +110,7 @@ public:
     }
 
     void Tap(const std::string& control) {
-        ASSERT_TRUE(game_.WaitFor(control, 20)) << control << " is not there; tappable: " << Tappable();
+        ASSERT_TRUE(game_.WaitFor(control, 20)) << WhyNoneTappable(control) << "; tappable: " << Tappable();
         game_.Tap(control);
     }
 
@@ -213,17 +213,13 @@ protected:
         }
     }
 
-    // Only phones show ads, and their link goes through an account chooser.
+    // Only phones show ads.
     bool OnAPhone() const { return GetParam().platform != DeviceKind::Desktop; }
 
     void LinkTheAccount() {
         tour.Tap("BtnClick_LoginGoogle");
-        if (OnAPhone()) {
-            tour.Visit({.where = "the account chooser",
-                        .open = {},
-                        .shown = Named("Obj_SignIn"),
-                        .close = {"SignIn_Choose(1)"}});
-        }
+        tour.Visit(
+            {.where = "the account chooser", .open = {}, .shown = Named("Obj_SignIn"), .close = {"SignIn_Choose(1)"}});
         tour.Visit({.where = "the linked account",
                     .open = {},
                     .shown = Named("Obj_PanAlert"),

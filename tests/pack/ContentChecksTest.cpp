@@ -31,6 +31,7 @@ TEST(PackTables, AFaultySourceIsNamed) {
     const Case cases[] = {
         {"mob.tsv", "skeleton\t해골\tone", "grade: \"one\" is not"},
         {"book.tsv", "book_01\tskill\t책\tdart,nothing\tjewel\t1\t1\t1", "nothing cannot be owned"},
+        {"book.tsv", "book_21\tmob\t책\tknight_holy\tjewel\t1\t1\t1", "serpent_star is in no set of book.tsv"},
         {"common.tsv", "gacha_rate2\t50\t40\t0\t0\t0\t0\t0", "add up to 90"},
         {"robe.tsv", "4\tdef\t{0}\t0,0,0,1,2,3,99", "at its maximum, def is"},
         {"curves.tsv", "evasion\t10:0\t100:50", "evasion outruns"},
@@ -45,6 +46,24 @@ TEST(PackTables, AFaultySourceIsNamed) {
         WriteFileAtomically(tables / test.file, text.replace(start, text.find('\n', start) - start, test.line));
         EXPECT_THAT([&] { LoadDesign(tables.Path()); }, ThrowsMessage<TableError>(HasSubstr(test.message)));
     }
+}
+
+// As many souls as the table has rows for: one more needs its row among the souls and a set of the book.
+TEST(PackTables, AnotherSoulNeedsOnlyItsRowAndASetOfTheBook) {
+    const TempDir tables;
+    std::filesystem::copy(TOVRIN_SOURCE_DIR "/content/tables", tables.Path());
+    const auto addAfter = [&](const char* file, const std::string& line, const std::string& added) {
+        std::string text = ReadFile(tables / file).value();
+        const size_t end = text.find('\n', text.find('\n' + line)) + 1;
+        WriteFileAtomically(tables / file, text.insert(end, added));
+    };
+    const int souls = CountSouls(LoadDesign(tables.Path()).mobs.rows);
+    addAfter("mob.tsv", "serpent_star\t", "soul_newest\t와이번\t7\t1\t1\t0.5\t600\tshoot\n");
+    EXPECT_THAT([&] { LoadDesign(tables.Path()); },
+                ThrowsMessage<TableError>(HasSubstr("soul_newest is in no set of book.tsv")));
+
+    addAfter("book.tsv", "book_21\t", "book_newest\tmob\t책\tsoul_newest\tjewel\t1\t1\t1\n");
+    EXPECT_EQ(CountSouls(LoadDesign(tables.Path()).mobs.rows), souls + 1);
 }
 
 TEST(PackTexts, FindsWhatIsMissingOrMistranslated) {
@@ -78,6 +97,8 @@ TEST(PackContent, RefusesAMonsterOrSkillWithoutArtAndABattleWithoutWhatItNames) 
     } cases[]{
         {"characters/frog.json", "mob.tsv:11: there is no characters/frog.json", false},
         {"art/icons/skill/heal.svg", "there is no art/icons/skill/heal.svg", false},
+        {"backgrounds/DiningHall.json", "dungeon level 5: there is no backgrounds/DiningHall.json", false},
+        {"backgrounds/Vault.json", "the battle's backgrounds: there is no backgrounds/Vault.json", false},
         {"effects/stun.json", "the battle needs the effect \"stun\"", true},
         {"effects/soul_spray_7.json", "soul_spray_7", true},
     };
@@ -101,4 +122,17 @@ TEST(PackContent, RefusesAMonsterOrSkillWithoutArtAndABattleWithoutWhatItNames) 
             EXPECT_THAT(error.what(), HasSubstr(problem));
         }
     }
+}
+
+// A map with a picture of its own that the battle doesn't know would throw as its first stage began.
+TEST(PackContent, RefusesAMapThatIsNotOneOfTheBattlesBackgrounds) {
+    const TempDir project;
+    std::filesystem::copy(TOVRIN_SOURCE_DIR "/content", project / "content", std::filesystem::copy_options::recursive);
+    const std::filesystem::path tables = project / "content/tables", backgrounds = project / "content/backgrounds";
+    std::string common = ReadFile(tables / "common.tsv").value();
+    const std::string map = "\tSnakeMarsh\t";
+    WriteFileAtomically(tables / "common.tsv", common.replace(common.find(map), map.size(), "\tMeadow\t"));
+    std::filesystem::copy(backgrounds / "SnakeMarsh.json", backgrounds / "Meadow.json");
+    EXPECT_THAT([&] { CheckArt(LoadDesign(tables), project / "content"); },
+                ThrowsMessage<TableError>(HasSubstr("common.tsv:44: the battle has no background Meadow")));
 }

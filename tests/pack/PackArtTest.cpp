@@ -63,6 +63,7 @@ TEST_F(PackingArt, NamesTheFileAndWhatIsWrongWithIt) {
         {"effects/a.json", R"({"extends": "a"})", "itself"},
         {"backgrounds/B.json", R"({"layers": [{"sprite": "hills"}]})", "hills"},
         {"characters/c.json", R"({"body": "box", "clips": "still", "gear": ["cape"]})", "cape"},
+        {"characters/c.json", R"({"body": "box", "clips": "still", "recolor": {"#FF0001": "#000"}})", "#FF0001"},
         {"art/d.svg", R"(<svg viewBox="0 0 9 9"><text/></svg>)", "<text>"},
         {"art/d.svg", R"(<svg viewBox="0 0 9 9"><g)", "ends"},
     };

@@ -72,7 +72,7 @@ TEST_F(Economy, SurplusCopiesComposeIntoTheNextRowButNeverIntoABoss) {
     common.list_skill_have_max.assign(7, 10);
     common.need_grade_up = 3;
     const auto& souls = Tables().TD_Mob();
-    for (const auto& id : {souls[0]._id, souls[39]._id}) {
+    for (const auto& id : {souls[0]._id, souls[CountSouls(souls) - 1]._id}) {
         data.ChangePlayerGetSoul(17, id, "");
         data.SetGradeUpSoul(id);
         data.SetGradeUpSoul(id);

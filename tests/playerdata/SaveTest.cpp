@@ -115,7 +115,7 @@ TEST_F(Save, LockedSlotsAndBossSoulsAreEmptied) {
     SaveAndLoad();
     EXPECT_THAT(player.List_Slot_Artifact, ElementsAre(first, "", "", ""));
     EXPECT_EQ(player.RankGroup, 7);
-    EXPECT_EQ(player.List_Mob.size(), 40u);
+    EXPECT_EQ(std::ssize(player.List_Mob), CountSouls(Tables().TD_Mob()));
 
     player.List_Mob.push_back({"unknown"});
     SaveAndLoad();

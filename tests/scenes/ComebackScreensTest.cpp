@@ -111,7 +111,7 @@ TEST(Attendance, PaysEachKindAndClosesEvenWhileTheGameIsStopped) {
     const int keys = Player().Key.Number();
     const int64_t skillSummons = Player().Acc_GachaSkill.Number();
 
-    SetTimeScale(0);
+    GameSpeed::Get().Begin(GameSpeed::Cause::Tutorial);  // as a tutorial stops it
     for (int day = 0; day < 3; ++day) {
         Player().LastAttendance = screens.game.now.PlusSeconds(-24 * 3600).DateText();
         Frame().CheckAttendance();

@@ -29,8 +29,6 @@ protected:
         Player().Max_Stage.Number(900);
         Player().RankGroup = 1;
         Tables().DataCommon().rank_stage_min = 1000;
-        const VL_AppHelper_Setting& settings = *VL_AppHelper::Instance().Settings;
-        services.platform.accounts.SetOperator(settings.Operator_Mail, settings.Operator_Password);
     }
 
     // The devil-king ranking is the dungeon menu's.
@@ -46,9 +44,8 @@ protected:
 
     // Replaces the boards as the operator, then signs the player in as `person` with a linked save.
     void Seed(const std::map<std::string, std::string>& boards, int person = 0) {
-        const VL_AppHelper_Setting& settings = *VL_AppHelper::Instance().Settings;
         services.Ask<Answer<Account>>([&](auto reply) {
-            services.platform.accounts.SignInWithPassword(settings.Operator_Mail, settings.Operator_Password, reply);
+            services.platform.accounts.SignInWithPassword(TestOperator.mail, TestOperator.password, reply);
         });
         for (const auto& [board, json] : boards) {
             const auto written = services.Ask<Answer<>>([&](auto reply) {

@@ -1,6 +1,7 @@
 // The settings popup and the operators' panel in the game scene's frame, with the game dialog and the local cloud:
 // switches, the account card, the link and its endings, the cloud save, the re-grant, the restore cap, the support
-// mail, and the panel's presses, log, trims and language buttons. Set TOVRIN_GALLERY to a folder to keep the pictures.
+// mail, and the panel's presses and log, which the player's build has without the operators' tools. Set TOVRIN_GALLERY
+// to a folder to keep the pictures.
 #include <gmock/gmock.h>
 
 #include <filesystem>
@@ -8,7 +9,6 @@
 #include "engine/core/Prefs.h"
 #include "engine/data/Cipher.h"
 #include "engine/ui/Inspect.h"
-#include "engine/ui/TextInput.h"
 #include "services/Ctr_DevPopup.h"
 #include "services/Ctr_Setting.h"
 #include "shell/AudioMgr.h"
@@ -27,8 +27,6 @@ using Select = Ctr_Dialog::SelectDataType;
 class Settings : public testing::Test {
 protected:
     explicit Settings(Language language = Language::Korean) : frame(language) {
-        const VL_AppHelper_Setting& settings = helper().Settings.value();
-        frame.install.services.platform.accounts.SetOperator(settings.Operator_Mail, settings.Operator_Password);
         game.engine.RegisterScene(AppDefines::constSceneName::Loading, [](Object&) {});
     }
 
@@ -45,13 +43,17 @@ protected:
     static bool Veiled() { return Frame().Pan_Loading->IsActive(); }
     void Fail(Service service, bool failing = true) { frame.install.services.faults.Set(service, failing); }
 
-    // Runs until the link has shown its data choice or its last alert.
+    // Runs until the link has shown its data choice or its last alert, choosing the first person of the chooser.
     void RunLink() {
-        for (int frame = 0; frame < 300 && Alert().empty() && !Choosing(); ++frame) game.RunFrames();
+        LocalIdentity& chooser = frame.install.services.platform.identity;
+        for (int frame = 0; frame < 300 && Alert().empty() && !Choosing(); ++frame) {
+            if (chooser.IsChoosing()) chooser.Choose(0);
+            game.RunFrames();
+        }
     }
     static bool Choosing() { return Frame().DialogCtr->Obj_PanDataSelect->IsLive(); }
 
-    // The operator's account holds the cloud copy that a desktop links to. None removes it.
+    // The first person's account holds the cloud copy that the link finds. None removes it.
     void PutServerCopy(const std::optional<std::string>& json) {
         ASSERT_TRUE(frame.install.services.SignIn());
         ASSERT_TRUE(Ask<bool>([&](auto reply) {
@@ -378,29 +380,6 @@ protected:
         game.RunFrames();
         return panel->lbl_log->Text();
     }
-    // As many entries as asked, worth 1, 2, 3 ...
-    void FillBoard(const std::string& board, int entries) {
-        ASSERT_TRUE(frame.install.services.SignIn());
-        Json node = Json::EmptyObject();
-        for (int i = 1; i <= entries; ++i) node.Set(fmt::format("user{}", i), Json::Of({{"nick", "n"}, {"val", i}}));
-        const auto written = Ask<Answer<>>(
-            [&](auto reply) { helper().CloudDBRoot.Child("rank").Child(board).Write(node.Dump(), reply); });
-        ASSERT_TRUE(written.Ok());
-    }
-    std::vector<int> Board(const std::string& board) {
-        const auto read =
-            Ask<Answer<std::string>>([&](auto reply) { helper().CloudDBRoot.Child("rank").Child(board).Read(reply); });
-        std::vector<int> values;
-        const Json entries = Json::Parse(read.value).value_or(Json::EmptyObject());
-        for (const auto& [uid, entry] : entries.Members()) values.push_back(entry["val"].Int());
-        std::ranges::sort(values);
-        return values;
-    }
-    void Trim(const char* button, const std::string& group) {
-        panel->ipl_rankGroup->SetText(group);
-        Tap(button);
-        for (int frame = 0; frame < 100; ++frame) game.RunFrames();
-    }
 };
 
 TEST_F(OperatorPanel, FourQuickPressesOpenItAndFewerDoNot) {
@@ -413,7 +392,8 @@ TEST_F(OperatorPanel, FourQuickPressesOpenItAndFewerDoNot) {
     ASSERT_TRUE(panel->Obj_PanLog->IsLive());
     EXPECT_EQ(panel->lbl_info->Text(),
               fmt::format("Ver : 1.2.3({})\n{}", helper().Settings->AppVersionCode, Player().uid));
-    EXPECT_TRUE(panel->Obj_PanBtns->IsLive()) << "a desktop has the tools";
+    for (const char* tool : {"BtnClick_LangEN", "BtnClick_CleanRank_Stage", "ipl_rankGroup"})
+        EXPECT_FALSE(Shows(tool)) << "the player's build has no " << tool;
 }
 
 TEST_F(OperatorPanel, TheLogKeepsErrorsAndExceptionsOnly) {
@@ -426,50 +406,6 @@ TEST_F(OperatorPanel, TheLogKeepsErrorsAndExceptionsOnly) {
     EXPECT_THAT(log, HasSubstr("an exception\n==> \n\n"));
     EXPECT_THAT(log, Not(HasSubstr("a warning")));
     EXPECT_THAT(log, Not(HasSubstr("a message")));
-}
-
-TEST_F(OperatorPanel, ATrimKeepsTheFiftyBestOfTheTypedGroup) {
-    FillBoard("rank_stage3", 120);
-    FillBoard("rank_battle3", 30);
-    FillBoard("rank_devilking1", 60);
-    FillBoard("rank_stage", 60);
-    panel->Obj_PanLog->SetActive(true);
-    game.RunSeconds(0.5f);
-    Trim("BtnClick_CleanRank_Stage", " 3 ");
-    EXPECT_EQ(Board("rank_stage3").size(), 50u);
-    EXPECT_EQ(Board("rank_stage3").front(), 71);
-    EXPECT_THAT(Log(), HasSubstr("\n====> rank_stage3 데이터 정리 완료!"));
-    Trim("BtnClick_CleanRank_Battle", "3");
-    EXPECT_EQ(Board("rank_battle3").size(), 30u);
-    Trim("BtnClick_CleanRank_DevilKing", "x");
-    EXPECT_EQ(Board("rank_devilking1").size(), 50u) << "the devil king's board has no group";
-    Fail(Service::DatabaseWrite);
-    Trim("BtnClick_CleanRank_Battle", "3");
-    EXPECT_THAT(Log(), HasSubstr("\n====> rank_battle3 데이터 삭제 실패로 랭킹 정리 진행 안함."));
-
-    for (const char* typed : {"", "  ", "3/x", "a3", "-1", "3 4", "3."}) {
-        Trim("BtnClick_CleanRank_Stage", typed);
-        EXPECT_FALSE(Ctr_DevPopup::RankGroupSuffix(typed)) << typed;
-    }
-    EXPECT_EQ(Board("rank_stage").size(), 60u) << "no text reaches another board";
-    EXPECT_THAT(Log(), HasSubstr("랭킹 그룹 번호가 아니어서"));
-    EXPECT_EQ(Ctr_DevPopup::RankGroupSuffix("\t12 "), "12");
-}
-
-TEST_F(OperatorPanel, TheLanguageButtonsChangeTheTextsOnScreen) {
-    Open();
-    panel->Obj_PanLog->SetActive(true);
-    game.RunFrames(2);
-    const Label& title = *setting->Owner().FindDescendant("lbl_title")->Find<Label>();
-    EXPECT_EQ(title.Text(), "환경 설정");
-    Tap("BtnClick_LangEN");
-    EXPECT_EQ(title.Text(), "Settings");
-    Tap("BtnClick_LangJP");
-    EXPECT_EQ(title.Text(), "設定");
-    Tap("BtnClick_LangKR");
-    EXPECT_EQ(title.Text(), "환경 설정");
-    EXPECT_THAT(Log(),
-                HasSubstr("\n====> Language Set English!\n====> Language Set Japanese!\n====> Language Set Korean!"));
 }
 
 class SettingsTexts : public Settings, public testing::WithParamInterface<std::pair<Language, const char*>> {

@@ -92,7 +92,7 @@ TEST_F(CloudTest, OnePlayerCannotReachAnothersRecords) {
 
 TEST_F(CloudTest, OperatorReplacesABoardButReadsNoSave) {
     Launch(DeviceKind::Desktop, first);
-    ASSERT_TRUE(app->SignIn());
+    ASSERT_TRUE(app->SignInAsOperator());
     ASSERT_TRUE(Write({"rank", "board"}, R"({"a":{"val":30},"b":{"val":"x"},"c":{"val":10},"d":{"val":20}})"));
     EXPECT_EQ(Read({"rank", "board"}, {"val", 2}).value, R"({"d":{"val":20},"a":{"val":30}})");
     EXPECT_FALSE(Read({"udata", "a"}).Ok());
@@ -107,7 +107,7 @@ TEST_F(CloudTest, PasswordsAreCheckedAndNoSecretIsLoggedOrStored) {
     const auto create = [&](const std::string& mail) {
         return app->Ask<bool>([&](auto reply) { helper.CloudAuth_Editor_CreateAccount(mail, "open sesame", reply); });
     };
-    EXPECT_FALSE(create(settings.Operator_Mail));
+    EXPECT_FALSE(create(TestOperator.mail));
     EXPECT_TRUE(create("o'hara@example.com"));
     EXPECT_FALSE(app->Ask<bool>([&](auto reply) { helper.SignIn_Editor("o'hara@example.com", "sesame", reply); }));
 
@@ -116,7 +116,7 @@ TEST_F(CloudTest, PasswordsAreCheckedAndNoSecretIsLoggedOrStored) {
     EXPECT_FALSE(app->SignIn());
     EXPECT_THAT(log, HasSubstr("trying to get access token"));
     const std::string everything = log + *ReadFile(cloud / "cloud.sqlite");
-    for (const std::string& secret : {std::string("sesame"), settings.Operator_Password, settings.ClientSecret})
+    for (const std::string& secret : {std::string("sesame"), TestOperator.password, settings.ClientSecret})
         EXPECT_THAT(everything, Not(HasSubstr(secret)));
 }
 

@@ -5,7 +5,11 @@
 #include "platform/local/LocalPlatform.h"
 #include "platform/local/RecordingDevice.h"
 #include "services/VL_AppHelper.h"
+#include "services/VL_AppHelper_Setting.h"
 #include "support/TestEngine.h"
+
+// The cloud's operator in tests, whatever account the build packs.
+inline const OperatorAccount TestOperator{"operator@tovrin.test", "test-operator-password"};
 
 class TestServices {
 public:
@@ -13,8 +17,9 @@ public:
 
     // Starts the services as the game does, and runs frames until they are up.
     VL_AppHelper& Start();
-    // Whether it worked. `person` is the chooser's row; a desktop signs in as the operator.
+    // Whether it worked. `person` is the chooser's row.
     bool SignIn(int person = 0);
+    bool SignInAsOperator();
 
     // Runs frames until the operation has answered.
     template <class T, class Request>

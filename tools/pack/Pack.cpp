@@ -36,8 +36,13 @@ void WriteAsset(const fs::path& file, std::string_view bytes) {
 
 void PackSettings(const PackPaths& paths) {
     for (const fs::path& file : ListSources(paths.settings, ".json")) {
-        WriteAsset(paths.assets / "settings" / file.filename(), ReadJsonSource(file).Dump());
+        if (file.filename() != OperatorSettings)
+            WriteAsset(paths.assets / "settings" / file.filename(), ReadJsonSource(file).Dump());
     }
+}
+
+void PackOperator(const PackPaths& paths) {
+    WriteAsset(paths.assets / "settings" / OperatorSettings, ReadJsonSource(paths.settings / OperatorSettings).Dump());
 }
 
 void PackSamples(const PackPaths& paths) {

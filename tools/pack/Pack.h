@@ -27,7 +27,10 @@ struct PackError : std::runtime_error {
 void PackArt(const PackPaths& paths);
 void PackFighters(const PackPaths& paths);
 void PackSamples(const PackPaths& paths);
+// Every settings file but the operator account's, which only an operator build packs, by the step of its own.
 void PackSettings(const PackPaths& paths);
+void PackOperator(const PackPaths& paths);
+inline constexpr const char* OperatorSettings = "operator.json";
 void PackSounds(const PackPaths& paths);
 void PackTables(const PackPaths& paths);
 void PackTexts(const PackPaths& paths);

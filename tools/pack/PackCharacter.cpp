@@ -30,6 +30,13 @@ bool HasFlag(const SvgElement& element, const std::string& name) {
     return element.Attribute(name) == "true";
 }
 
+// In lower case, gear that isn't worn included.
+void CollectColours(const SvgElement& element, std::set<std::string>& colours) {
+    for (const auto& [name, value] : element.attributes)
+        if (value.starts_with('#')) colours.insert(LowerCase(value));
+    for (const SvgElement& child : element.children) CollectColours(child, colours);
+}
+
 class CharacterBuilder {
 public:
     CharacterBuilder(const fs::path& file, const Rasteriser& rasteriser, AtlasBuilder& atlas)
@@ -40,6 +47,7 @@ public:
         Json rig = Json::Of({{"scale", json_["scale"].Double(1)}});
         Blaming(bodyFile, [&] {
             body_ = SvgElement::Parse(ReadSource(bodyFile));
+            CheckRecolours();
             Dress(body_);
             for (const SvgElement& child : body_.children)
                 if (IsPart(child)) rig.Slot("parts").Push(BuildPart(child));
@@ -57,6 +65,15 @@ private:
         const fs::path path = file_.parent_path() / folder / (json_[field].String() + extension);
         if (!fs::exists(path)) throw PackError(file_, fmt::format("there is no {} {}", field, json_[field].Dump()));
         return path;
+    }
+
+    // A colour to change that the body lacks is a slip, as a misspelt gear is.
+    void CheckRecolours() const {
+        std::set<std::string> colours;
+        CollectColours(body_, colours);
+        for (const auto& [from, to] : json_["recolor"].Members())
+            if (!colours.contains(LowerCase(from)))
+                throw PackError(file_, fmt::format("its body has no colour {} to recolour", from));
     }
 
     // Empties the groups of gear that isn't worn, and changes colours.

@@ -6,8 +6,8 @@
 
 int main(int argc, char** argv) {
     const std::map<std::string_view, void (*)(const PackPaths&)> steps = {
-        {"art", PackArt},       {"fighters", PackFighters}, {"samples", PackSamples}, {"settings", PackSettings},
-        {"sounds", PackSounds}, {"tables", PackTables},     {"texts", PackTexts},
+        {"art", PackArt},           {"fighters", PackFighters}, {"operator", PackOperator}, {"samples", PackSamples},
+        {"settings", PackSettings}, {"sounds", PackSounds},     {"tables", PackTables},     {"texts", PackTexts},
     };
     if (argc != 5 || !steps.contains(argv[1])) {
         fmt::print(stderr, "usage: pack STEP PROJECT_DIR SETTINGS_DIR ASSET_DIR\n");

@@ -91,7 +91,7 @@ Control& Driver::RequireTappable(std::string_view name, std::optional<int> index
     if (!index) throw DriverError(WhyNoneTappable(name));
     const std::vector<Control*> named = LiveControls(name);
     if (*index < std::ssize(named)) throw DriverError(WhyNotTappable(*named[*index]));
-    throw DriverError(fmt::format("{} {} is not there: {} are live", name, *index, named.size()));
+    throw DriverError(fmt::format("{} {} is not there; live ones: {}", name, *index, named.size()));
 }
 
 bool Driver::CanTap(std::string_view control, std::optional<int> index) {

@@ -49,6 +49,8 @@ public:
     void Attach(Object& child, std::string_view partId, Vec2 offset = Vec2(0));
     // The box round the parts at rest, in art units from the rig's origin.
     Rect Bounds() const;
+    // The same round the parts as they are posed now, a weapon's swing and all.
+    Rect PosedBounds() const;
 
     void Draw(Painter& painter) override;
 
@@ -81,6 +83,8 @@ private:
     bool RaiseEvents(double from, double to);
     Pose BlendedPose(int part) const;
     std::vector<Placed> PlaceParts() const;
+    // Round the shown parts that cover what lies behind them (not those that add light), each placed by `transforms`.
+    Rect BoxAround(const std::vector<Affine>& transforms, const std::vector<bool>& shown) const;
     Vec2 OriginAt(int part, double time) const;
     void DrawParts(Painter& painter, const std::vector<Placed>& placed) const;
     void DrawEmitters(Painter& painter, const std::vector<Placed>& placed, bool behind) const;

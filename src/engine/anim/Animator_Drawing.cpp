@@ -16,12 +16,32 @@ Vec2 Animator::PartPosition(std::string_view id) const {
 Rect Animator::Bounds() const {
     if (!rig_) return {};
     std::vector<Affine> transforms;
-    Vec2 min(0), max(0);
+    std::vector<bool> shown;
     for (const RigPart& part : rig_->parts) {
         transforms.push_back((part.parent < 0 ? Affine() : transforms[part.parent]) * part.rest.ToParent());
-        if (part.frames.empty() || part.hidden || part.additive > 0) continue;
+        shown.push_back(!part.hidden);
+    }
+    return BoxAround(transforms, shown);
+}
+
+Rect Animator::PosedBounds() const {
+    if (!rig_) return {};
+    std::vector<Affine> transforms;
+    std::vector<bool> shown;
+    for (const Placed& part : PlaceParts()) {
+        transforms.push_back(part.transform);
+        shown.push_back(part.shown && part.alpha > 0);
+    }
+    return BoxAround(transforms, shown);
+}
+
+Rect Animator::BoxAround(const std::vector<Affine>& transforms, const std::vector<bool>& shown) const {
+    Vec2 min(0), max(0);
+    for (size_t i = 0; i < rig_->parts.size(); ++i) {
+        const RigPart& part = rig_->parts[i];
+        if (part.frames.empty() || !shown[i] || part.additive > 0) continue;
         const Vec2 size = part.frames.front()->size;
-        const Rect box = transforms.back().BoundsOf(Rect::Between(-part.pivot * size, (1.f - part.pivot) * size));
+        const Rect box = transforms[i].BoundsOf(Rect::Between(-part.pivot * size, (1.f - part.pivot) * size));
         min = glm::min(min, box.Min());
         max = glm::max(max, box.Max());
     }

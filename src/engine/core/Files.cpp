@@ -5,6 +5,8 @@
 
 #include <cerrno>
 #include <cstring>
+#include <map>
+#include <mutex>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -29,11 +31,30 @@ bool WriteAll(int file, std::string_view bytes) {
     return true;
 }
 
-bool WriteWholeFile(const std::filesystem::path& path, std::string_view bytes) {
+// By path. The packer writes from several threads.
+std::mutex flushesMutex;
+std::map<std::filesystem::path, int> flushes;
+
+void CountFlush(const std::filesystem::path& path) {
+    const std::scoped_lock lock(flushesMutex);
+    ++flushes[path];
+}
+
+// Flushed, the bytes are on the disk before the call returns, so that a rename after it never names an empty file.
+bool WriteWholeFile(const std::filesystem::path& path, std::string_view bytes, Flush flush) {
     const int file = OpenForWriting(path);
     if (file < 0) return false;
-    const bool written = WriteAll(file, bytes);
+    const bool written = WriteAll(file, bytes) && (flush == Flush::Later || fdatasync(file) == 0);
     return close(file) == 0 && written;
+}
+
+// Makes a rename inside the folder last through a power cut.
+bool FlushFolder(const std::filesystem::path& folder) {
+    const int file = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (file < 0) return false;
+    const bool flushed = fsync(file) == 0;
+    close(file);
+    return flushed;
 }
 
 }  // namespace
@@ -50,12 +71,24 @@ std::optional<std::string> ReadFile(const std::filesystem::path& path) {
     return bytes;
 }
 
-bool WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes) {
+bool WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes, Flush flush) {
     const std::filesystem::path temporary = path.native() + ".tmp";
-    if (WriteWholeFile(temporary, bytes) && rename(temporary.c_str(), path.c_str()) == 0) return true;
+    if (WriteWholeFile(temporary, bytes, flush) && rename(temporary.c_str(), path.c_str()) == 0) {
+        if (flush == Flush::Later) return true;
+        const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : ".";
+        if (!FlushFolder(folder)) LogWarning("Cannot flush {}: {}", folder.native(), std::strerror(errno));
+        CountFlush(path);
+        return true;
+    }
     LogError("Cannot write {}: {}", path.native(), std::strerror(errno));
     unlink(temporary.c_str());
     return false;
+}
+
+int FlushedWrites(const std::filesystem::path& path) {
+    const std::scoped_lock lock(flushesMutex);
+    const auto found = flushes.find(path);
+    return found == flushes.end() ? 0 : found->second;
 }
 
 std::filesystem::path AssetPath(std::string_view name) {

@@ -20,6 +20,7 @@ std::string Prefs::KeepFirst(std::string_view key, std::string_view value) {
 }
 
 void Prefs::Remove(std::string_view key) {
+    if (!Has(key)) return;
     values_.Remove(key);
     Write();
 }

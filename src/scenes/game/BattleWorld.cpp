@@ -9,6 +9,7 @@
 #include "engine/draw/Camera.h"
 #include "scenes/game/Fighters.h"
 #include "scenes/kit/Theme.h"
+#include "tables/Backgrounds.h"
 #include "tables/TableDataMgr.h"
 
 namespace {
@@ -64,11 +65,11 @@ MobSoulCtr& BuildSoul(Object& root) {
 }  // namespace
 
 void RegisterBackgrounds(Engine& engine) {
-    for (const char* name :
-         {"Forest", "SnakeMarsh", "SnowField", "Cave", "FireLake", "BloodPool", "DiningHall", "Vault", "SkyTower"}) {
-        engine.RegisterTemplate(std::string("prefab/bg/") + name, [name](Object& parent) -> Object& {
-            return parent.AddChild(name).Add<Backdrop>(name).Owner();
-        });
+    for (const std::string_view name : BattleBackgrounds) {
+        engine.RegisterTemplate(fmt::format("prefab/bg/{}", name),
+                                [name = std::string(name)](Object& parent) -> Object& {
+                                    return parent.AddChild(name).Add<Backdrop>(name).Owner();
+                                });
     }
 }
 

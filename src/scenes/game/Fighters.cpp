@@ -70,6 +70,7 @@ void FitToFigure(ChrController& chr, const Animator& figure) {
     chr.posHeadPoint_ = {0, max.y - HeadBelowTop, 0};
     chr.posBodyPoint_ = {0, max.y * 0.45f, 0};
     chr.posMuzzlePoint_ = {max.x * 0.8f, max.y * 0.55f, 0};
+    chr.posFront_ = max.x;
     chr.Obj_EffStun = &AddLastingEffect(chr.Owner(), "stun");
     chr.Obj_EffStun->place.offset.y = max.y;
 

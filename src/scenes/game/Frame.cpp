@@ -61,7 +61,7 @@ void BuildFrame(Object& root, InGameMgr& battle) {
     MarkSideButtons(sideButtons, ui);
     BuildToasts(popups, ui);
     // Its log reads over the popups; its version plate, which opens it, keeps under them.
-    BuildOperatorPanel(popups, ui, BottomRight(200, 36).At(-24, FrameBands::BattleFloor + 112), &hud);
+    BuildOperatorPanel(popups, ui, BottomLeft(200, 36).At(392, FrameBands::BattleFloor + 16), &hud);
     BuildFlyInPools(canvas, ui);
     BuildCovers(canvas, ui, battle);
     ui.DialogCtr = &BuildGameDialog(canvas);

@@ -15,7 +15,7 @@ inline constexpr float SkillBar = 165;
 inline constexpr float BattleFloor = MenuTabs + MenuPanel + SkillBar;
 }  // namespace FrameBands
 
-// Enemy bars and the damage and evasion numbers, which hang over the fighters and keep inside `room`.
+// Enemy bars, which hang over their fighters, and the damage and evasion numbers, which keep inside `room`.
 void BuildBattlePools(Object& canvas, InGameUiMgr& ui, const Object& room);
 // Currencies, the stage panel with its gauges and boss button, and the buttons down both sides.
 void BuildTopBar(Object& safeArea, InGameUiMgr& ui);

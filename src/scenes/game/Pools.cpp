@@ -22,29 +22,27 @@ Object& Pool(Object& parent, std::string name, int count, const Template& make) 
     return pool;
 }
 
-// Its behaviour sizes it for a boss or a common monster.
-Template EnemyBar(const Object& room) {
-    return [&room](Object& parent) -> Object& {
-        Object& bar = kit::KeepWithin(kit::Group(parent, "GaugeEnemy", Center(120, 28)), room);
-        const auto gauge = kit::Gauge(bar, "Gauge", Fill(), kit::BarHue::Red, "lbl_leftHp");
-        auto& ctr = bar.Add<CtrGaugeChr>();
-        ctr.img_gauge = gauge.trail;
-        ctr.img_gaugeFront = gauge.bar;
-        ctr.lbl_leftHp = gauge.label;
-        return bar;
-    };
+// Its behaviour sizes it for a boss or a common monster, and keeps it over its fighter's head.
+Object& MakeEnemyBar(Object& parent) {
+    Object& bar = kit::Group(parent, "GaugeEnemy", Center(120, 28));
+    const auto gauge = kit::Gauge(bar, "Gauge", Fill(), kit::BarHue::Red, "lbl_leftHp");
+    auto& ctr = bar.Add<CtrGaugeChr>();
+    ctr.Obj_Gauge = gauge.object;
+    ctr.img_gauge = gauge.trail;
+    ctr.img_gaugeFront = gauge.bar;
+    ctr.lbl_leftHp = gauge.label;
+    return bar;
 }
 
 // The behaviour writes into the first label and tints the enemies' numbers itself. The number's own text keeps inside
 // the room, so that a short one may stand close to the edge, and so does the way that it rises.
-Template DamageNumber(std::string name, TextStyle style, float rise, const Object& room) {
-    return [name = std::move(name), style, rise, &room](Object& parent) -> Object& {
+Template DamageNumber(std::string name, TextStyle style, float rise, const Object& room, const Object* bars = nullptr) {
+    return [name = std::move(name), style, rise, &room, bars](Object& parent) -> Object& {
         Object& number = kit::Group(parent, name, Center(360, 96));
         ::Label& label = *kit::Label(number, "lbl_damage", Fill(), style);
         const auto extent = [&label, rise] { return label.TextSize() + Vec2(0, 2 * rise); };
         kit::KeepWithin(number, room, extent);
-        kit::Unstack(
-            number, room, [extent] { return extent().y; }, {style.size * 2.5f, style.size}, rise);
+        kit::Unstack(number, room, extent, style.size, rise, bars);
         return kit::FloatAway(number, rise, 0.8f);
     };
 }
@@ -124,9 +122,10 @@ void BuildBattlePools(Object& canvas, InGameUiMgr& ui, const Object& room) {
     Object& fade = *kit::Hidden(kit::Group(canvas, "img_GameFade"));
     ui.img_GameFade = &fade.Add<::Image>(Color::Black);
 
-    ui.Trnas_GaugeEnemys = &Pool(canvas, "Trnas_GaugeEnemys", EnemyBars, EnemyBar(room));
-    ui.TR_DmgEnemys = &Pool(canvas, "TR_DmgEnemys", EnemyNumbers,
-                            DamageNumber("DmgEnemy", theme::Banner.Sized(60).OneLine(), 110, room));
+    ui.Trnas_GaugeEnemys = &Pool(canvas, "Trnas_GaugeEnemys", EnemyBars, MakeEnemyBar);
+    ui.TR_DmgEnemys =
+        &Pool(canvas, "TR_DmgEnemys", EnemyNumbers,
+              DamageNumber("DmgEnemy", theme::Banner.Sized(60).OneLine(), 110, room, ui.Trnas_GaugeEnemys));
     ui.TR_DmgPlayers =
         &Pool(canvas, "TR_DmgPlayers", PlayerNumbers,
               DamageNumber("DmgPlayer", theme::Title.Sized(48).Colored(theme::Loss).OneLine(), 80, room));

@@ -4,6 +4,7 @@
 
 #include "battle/InGameUiMgr.h"
 #include "engine/ui/LayoutGroup.h"
+#include "scenes/game/OperatorTools.h"
 #include "scenes/kit/Kit.h"
 #include "services/Ctr_DevPopup.h"
 #include "services/Ctr_Setting.h"
@@ -125,26 +126,7 @@ Object& LogPanel(Object& area, Ctr_DevPopup& panel) {
     ScrollView* log = kit::ScrollList(kit::Well(column, "Log", Wide(860)), "List", Fill(16));
     panel.lbl_log = kit::Paragraph(log->content, "lbl_log", theme::Small.Sized(22).Left());
 
-    Object& tools = kit::Column(column, "Obj_PanBtns", Wide(430), 16);
-    Object& languages = kit::EvenRow(tools, "Languages", Wide(100), 16);
-    kit::Button(languages, "Btn_LangEN", Tall(), Hue::Violet, "English").OnClick("BtnClick_LangEN", [&panel] {
-        panel.BtnClick_LangEN();
-    });
-    kit::Button(languages, "Btn_LangKR", Tall(), Hue::Violet, "한국어").OnClick("BtnClick_LangKR", [&panel] {
-        panel.BtnClick_LangKR();
-    });
-    kit::Button(languages, "Btn_LangJP", Tall(), Hue::Violet, "日本語").OnClick("BtnClick_LangJP", [&panel] {
-        panel.BtnClick_LangJP();
-    });
-    panel.ipl_rankGroup = kit::TextField(tools, "ipl_rankGroup", Wide(90), "랭킹 그룹 번호", "ipl_rankGroup");
-    Object& trims = kit::EvenRow(tools, "Trims", Wide(100), 16);
-    kit::Button(trims, "Btn_CleanStage", Tall(), Hue::Red, "스테이지 랭킹 정리")
-        .OnClick("BtnClick_CleanRank_Stage", [&panel] { panel.BtnClick_CleanRank_Stage(); });
-    kit::Button(trims, "Btn_CleanBattle", Tall(), Hue::Red, "전투력 랭킹 정리")
-        .OnClick("BtnClick_CleanRank_Battle", [&panel] { panel.BtnClick_CleanRank_Battle(); });
-    kit::Button(trims, "Btn_CleanDevilKing", Tall(), Hue::Red, "악마왕 랭킹 정리")
-        .OnClick("BtnClick_CleanRank_DevilKing", [&panel] { panel.BtnClick_CleanRank_DevilKing(); });
-    panel.Obj_PanBtns = &tools;
+    BuildOperatorTools(column, panel);
     return *popup.object;
 }
 

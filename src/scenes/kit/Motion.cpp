@@ -70,47 +70,66 @@ private:
 
 class Unstacker final : public Component {
 public:
-    Unstacker(const Object& room, std::function<float()> height, Vec2 reach, float rise)
-        : room_(room), height_(std::move(height)), reach_(reach), rise_(rise) {}
+    Unstacker(const Object& room, std::function<Vec2()> extent, float line, float rise, const Object* keepClearOf)
+        : room_(room), extent_(std::move(extent)), line_(line), rise_(rise), keepClearOf_(keepClearOf) {}
 
 private:
-    static constexpr int MostLines = 3;
+    static constexpr int MostSteps = 3;  // to each side
 
-    // A line below each sibling still showing that it would cross, until it crosses none.
+    // Beside the siblings still showing, or the things to keep clear of, that it would cross, one step to the right,
+    // one to the left, and on, until it crosses none. It keeps to its height; only a full row sends it up, above the
+    // others' rise, and where the room has no space up there, a line or more down.
     void OnEnabled() override {
         const Vec2 given = InRoom(Vec2(Owner().Position()));
-        Vec2 at = given;
-        for (int lines = 0; lines <= MostLines; ++lines) {
-            const std::optional<float> crossed = Crossed(at);
-            if (!crossed) return Owner().SetPosition(at);
-            at = InRoom({at.x, *crossed - reach_.y});
+        const float step = Width() + Gap();
+        for (const float height : {given.y, given.y + rise_ + line_, given.y - line_, given.y - 2 * line_}) {
+            for (int k = 0; k <= 2 * MostSteps; ++k) {
+                const int side = (k + 1) / 2 * (k % 2 == 1 ? 1 : -1);
+                const Vec2 at = InRoom({given.x + static_cast<float>(side) * step, height});
+                if (!Crosses(at)) return Owner().SetPosition(at);
+            }
         }
         Owner().SetPosition(given);
     }
 
+    float Width() const { return extent_().x; }
+    float Gap() const { return line_ / 4; }
+
     // Where the room lets it be drawn: this and its siblings are compared there.
     Vec2 InRoom(Vec2 at) const {
         const Rect room = room_.GlobalRect();
-        const float half = std::min(height_(), room.height) / 2;
-        return {at.x, std::clamp(at.y, room.y + half, room.Max().y - half)};
+        const Vec2 half = glm::min(extent_(), room.Size()) / 2.f;
+        return glm::clamp(at, room.Min() + half, room.Max() - half);
     }
 
-    // Every number rises as far, and those shown earlier are ahead on the way: this one stays clear of another as long
-    // as it starts a line below it, or a line above the top of its rise.
-    std::optional<float> Crossed(Vec2 at) const {
+    // Every number rises as far, and those shown earlier are ahead on the way: this one stays clear of another that it
+    // stands beside, or that it starts a line below, or a line above the top of its rise. Of what it keeps clear of,
+    // its text stays clear all the way up.
+    bool Crosses(Vec2 at) const {
         for (const Object* sibling : Owner().Parent()->Children()) {
-            if (sibling == &Owner() || !sibling->IsActive() || !sibling->Find<Unstacker>()) continue;
-            const Vec2 other(sibling->Position());
-            const bool below = at.y <= other.y - reach_.y, above = at.y >= other.y + rise_ + reach_.y;
-            if (std::abs(at.x - other.x) < reach_.x && !below && !above) return other.y;
+            const Unstacker* other = sibling->Find<Unstacker>();
+            if (sibling == &Owner() || !sibling->IsActive() || !other) continue;
+            const Vec2 there(sibling->Position());
+            const bool beside = std::abs(at.x - there.x) >= (Width() + other->Width()) / 2 + Gap();
+            const bool below = at.y <= there.y - line_, above = at.y >= there.y + rise_ + line_;
+            if (!beside && !below && !above) return true;
         }
-        return std::nullopt;
+        if (!keepClearOf_) return false;
+        const float textHalf = extent_().y / 2 - rise_;
+        const Rect way =
+            Rect::Between({at.x - Width() / 2, at.y - textHalf}, {at.x + Width() / 2, at.y + rise_ + textHalf});
+        return std::ranges::any_of(keepClearOf_->Children(), [&way](const Object* thing) {
+            const Rect box = Rect::Around(Vec2(thing->Position()), thing->place.size);
+            return thing->IsActive() && way.x < box.Max().x && box.x < way.Max().x && way.y < box.Max().y &&
+                   box.y < way.Max().y;
+        });
     }
 
     const Object& room_;
-    std::function<float()> height_;
-    Vec2 reach_;
+    std::function<Vec2()> extent_;
+    float line_;
     float rise_;
+    const Object* keepClearOf_;
 };
 
 // From 0 to 1 and back.
@@ -180,8 +199,9 @@ Object& KeepWithin(Node node, const Object& room, std::function<Vec2()> extent) 
     return node->Add<Confine>(room, std::move(extent)).Owner();
 }
 
-Object& Unstack(Node node, const Object& room, std::function<float()> height, Vec2 reach, float rise) {
-    return node->Add<Unstacker>(room, std::move(height), reach, rise).Owner();
+Object& Unstack(Node node, const Object& room, std::function<Vec2()> extent, float line, float rise,
+                const Object* keepClearOf) {
+    return node->Add<Unstacker>(room, std::move(extent), line, rise, keepClearOf).Owner();
 }
 
 }  // namespace kit

@@ -41,9 +41,13 @@ Object& FloatAway(Node node, float rise = 90, float seconds = 0.8f, Clock clock 
 // way that it will rise. Add it before any motion, so that the motion plays from the kept place.
 Object& KeepWithin(Node node, const Object& room, std::function<Vec2()> extent = {});
 
-// For a pooled pop-up that rises by `rise`, such as a damage number: shown within `reach` (its width and a line) of a
-// sibling that is still showing, it starts a line or more below, inside `room` (which must hold its `height`, text
-// and rise), so that the numbers of hits landing together stack up instead of printing over each other.
-Object& Unstack(Node node, const Object& room, std::function<float()> height, Vec2 reach, float rise);
+// For a pooled pop-up that rises by `rise`, such as a damage number: shown where it would cross a sibling that is still
+// showing, or where its rise would cross a live child of `keepClearOf` (the enemies' bars), it starts beside it at the
+// same height instead, inside `room`, so that the numbers of hits landing together stand side by side rather than
+// print over each other or over a bar. Only a full row sends it to another. `extent` is the size about its centre that
+// stays in the room, its text and twice its rise, as `KeepWithin` takes it; `line` is a line of its text. Its text
+// has to be written before it is shown.
+Object& Unstack(Node node, const Object& room, std::function<Vec2()> extent, float line, float rise,
+                const Object* keepClearOf = nullptr);
 
 }  // namespace kit

@@ -7,7 +7,6 @@
 
 namespace {
 
-constexpr int kSoulCount = 40;
 constexpr int kMapCount = 6;
 constexpr int kRobeLevels = 7;
 constexpr int kLowestArtifactGrade = 3;
@@ -18,16 +17,18 @@ void CheckMobs(const Table<TableData_Mob>& mobs) {
     RequireFirst(mobs, &Mob::_id, "skeleton");
     RequireGrades(mobs, 1, kTopSoulGrade + 1);
     RequireAll(mobs, &Mob::soul_type, "shoot spray thunder");
+    const int souls = CountSouls(mobs.rows);
     for (const Mob& mob : mobs) {
         const bool isSoul = mob.grade <= kTopSoulGrade;
-        mobs.Require(mob, isSoul == (&mob - mobs.rows.data() < kSoulCount), "the first 40 rows are the souls");
+        mobs.Require(mob, isSoul == (&mob - mobs.rows.data() < souls),
+                     fmt::format("the {} souls come first, then the bosses", souls));
         mobs.Require(mob, isSoul != mob._id.starts_with("boss"),
                      "bosses, and only they, have ids that begin with boss");
         mobs.Require(mob, mob.atk > 0 && mob.hp > 0 && mob.atk_speed > 0, "atk, hp and atk_speed must be above 0");
         mobs.Require(mob, !isSoul || (mob.soul_atk > 0 && IsOneOf(mob.soul_type, "shoot spray thunder")),
                      "a soul needs a soul_atk and a soul_type");
     }
-    mobs.Require(mobs.Count() > kSoulCount + kMapCount && mobs.rows.back()._id == "boss_devil_king",
+    mobs.Require(mobs.Count() > souls + kMapCount && mobs.rows.back()._id == "boss_devil_king",
                  "must end with a boss for each map and then boss_devil_king");
 }
 
@@ -148,7 +149,8 @@ void CheckBookMembers(const Table<TableData_Book>& sets, const char* type, const
         }
     }
     for (const Item& item : items)
-        items.Require(item, item.grade > kTopSoulGrade || covered.contains(item._id), "is in no set of the book");
+        items.Require(item, item.grade > kTopSoulGrade || covered.contains(item._id),
+                      item._id + " is in no set of book.tsv");
 }
 
 void CheckBook(const Design& design) {

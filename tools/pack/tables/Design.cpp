@@ -1,5 +1,7 @@
 #include "pack/tables/Design.h"
 
+#include "tables/Backgrounds.h"
+
 namespace {
 
 template <class Row>
@@ -49,8 +51,16 @@ void CheckArt(const Design& design, const std::filesystem::path& contentDir) {
     expectIcons(design.skills, &TableData_Skill::_id, "skill");
     expectIcons(design.upgrades, &TableData_Upgrade::_id, "stat");
     expectIcons(design.staffs, &TableData_Staff::id, "staff");
-    for (const std::string& map : design.common.list_stage_map)
-        expect(placeOf("stage_map"), "backgrounds/" + map + ".json");
+    // A map that a table names must be one of the battle's backgrounds, and the dungeons name some of those in code.
+    const auto expectMap = [&](const std::string& place, const std::string& map) {
+        expect(place, "backgrounds/" + map + ".json");
+        if (std::ranges::find(BattleBackgrounds, map) == BattleBackgrounds.end())
+            throw TableError(fmt::format("{}: the battle has no background {}", place, map));
+    };
+    for (const std::string& map : design.common.list_stage_map) expectMap(placeOf("stage_map"), map);
+    for (const TableData_DunBoss& level : design.bossLevels) expectMap(design.bossLevels.PlaceOf(level), level.map);
+    for (const std::string_view background : BattleBackgrounds)
+        expect("the battle's backgrounds", fmt::format("backgrounds/{}.json", background));
     for (const std::string& kind : design.common.list_kind_artifact_name) {
         for (int number = 1; number <= design.common.artifact_kind_each_cnt; ++number) {
             expect(placeOf("kind_artifact_name"), fmt::format("art/icons/artifact/{}{:03}.svg", kind, number));
