@@ -338,15 +338,24 @@ TEST(Tutorials, TheSkillOnesGiftIsGivenOnceForADoubleTap) {
     EXPECT_EQ(Player().Acc_GachaSkill.Number(), summoned + 15);
 }
 
-TEST(Tutorials, WaitForTheResumeScreenToEnd) {
+// Under them, what a tutorial frames can't be reached, and the resume screen's restart would wait for the tutorial.
+TEST(Tutorials, WaitForTheResumeScreenAndTheLoadingVeilToGo) {
     TestGame game;
     game.EnterAt(50);
     std::erase(Player().List_TutoComplete, 4);
-    Battle().Obj_PanResumeLoad->SetActive(true);
-    Frame().TutoCtr->SetTuto(4);
+    Ctr_Tuto& tuto = *Frame().TutoCtr;
+    Object& resume = *Battle().Obj_PanResumeLoad;
+    resume.SetActive(true);
+    tuto.SetTuto(4);
     game.RunFrames(2);
     EXPECT_FALSE(TutorialShown());
-    EXPECT_TRUE(game.WaitUntil([] { return !Battle().Obj_PanResumeLoad->IsActive(); }, 10));
+    ASSERT_TRUE(game.WaitUntil([&resume] { return !resume.IsActive(); }, 10));
+
+    Frame().ShowLoading(true);
+    tuto.SetTuto(4);
+    game.RunFrames(2);
+    EXPECT_FALSE(TutorialShown());
+    Frame().ShowLoading(false);
 }
 
 struct Claim {

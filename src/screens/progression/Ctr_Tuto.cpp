@@ -65,8 +65,10 @@ std::string Ctr_Tuto::TutoName(int idx) {
 
 void Ctr_Tuto::SetTuto(int idx) {
     const InGameUiMgr& frame = Frame();
-    // The resume screen covers everything too, and its restart of the battle waits on game time.
-    const bool covered = frame.Obj_PauseUi->IsActive() || Battle().Obj_PanResumeLoad->IsActive();
+    // The resume screen and the loading veil (over an ad, say) cover everything too, and the resume screen's restart
+    // of the battle waits on game time.
+    const bool covered =
+        frame.Obj_PauseUi->IsActive() || Battle().Obj_PanResumeLoad->IsActive() || frame.Pan_Loading->IsActive();
     if (IsActive() || covered || frame.DialogCtr->isPopup()) return;
     if (idx == putAsideIdx_ && Engine::Current().time.real - putAsideAt_ < RestAfterPutAsideSeconds) return;
     NowIdx = idx;

@@ -27,8 +27,8 @@ public:
     // The name of tutorial `idx`'s object.
     static std::string TutoName(int idx);
 
-    // Ignored while the overlay, the power-save or resume screen or the game dialog is shown, and for a while after
-    // the same tutorial was put aside: the trigger fires again later.
+    // Ignored while the overlay, the power-save or resume screen, the loading veil or the game dialog is shown, and
+    // for a while after the same tutorial was put aside: the trigger fires again later.
     void SetTuto(int idx);
     void RefreshUi();
     // For the attendance, the offline reward and the screens that their claims open: under a running tutorial they
