@@ -26,6 +26,20 @@ void LoadTablesOrQuit() {
     }
 }
 
+// The start's sign-in renews the session of the linked account. Another account, chosen on the phone's sign-in sheet,
+// has ended that session, and taking it on would put this player over that account's cloud copy: the install stays
+// with its own player and is no longer linked, and linking again offers both copies.
+void EndLinkUnlessSignedInAs(const std::string& linkedId, const std::string& nickname) {
+    VL_AppHelper& services = VL_AppHelper::Instance();
+    if (services.VL_UserID == linkedId) return;
+    LogWarning("The start signed in to another account than the linked one, so the install is no longer linked");
+    services.SignOut_CloudAuth();
+    services.VL_UserID = linkedId;
+    services.VL_Nickname = nickname;
+    Preferences().Remove(prefs::Login);
+    Preferences().Remove(prefs::LoginID);
+}
+
 }  // namespace
 
 void AppDataMgr::OnFirstRun() {
@@ -73,8 +87,11 @@ void AppDataMgr::RestoreAccount() {
         Preferences().SetString(prefs::DEVICE_DUID, *accountId);
     }
     if (!services.cloudServicesInitialized) return;
-    if (Device::Current().IsAndroid()) services.OnSignInSilentlyGoogle();
-    if (Device::Current().IsIos()) services.SignInApple();
+    const auto keepLinked = [linkedId = services.VL_UserID, nickname = services.VL_Nickname](bool ok) {
+        if (ok) EndLinkUnlessSignedInAs(linkedId, nickname);
+    };
+    if (Device::Current().IsAndroid()) services.OnSignInSilentlyGoogle(keepLinked);
+    if (Device::Current().IsIos()) services.SignInApple(keepLinked);
 }
 
 Task AppDataMgr::RT_ConfirmDevice() {

@@ -1,5 +1,7 @@
 // The account in the whole game: two installs on one cloud, the deletion, every cloud step made to fail, and a paid
 // purchase that the game never confirmed.
+#include <filesystem>
+
 #include <gmock/gmock.h>
 
 #include "battle/InGameUiMgr.h"
@@ -128,6 +130,38 @@ TEST(Account, TwoDesktopInstallsOnOneCloudLinkTwoAccounts) {
     EXPECT_EQ(Player().Max_Stage.Number(), 500) << "not wiped";
     EXPECT_EQ(Player().uid, firstAccount);
     EXPECT_EQ(cloud.Players().size(), 2u);
+}
+
+// The phone's Apple ID was changed since the link, so the start's quick login finds nobody and the full one asks.
+TEST(Account, AnotherAccountChosenAtTheStartEndsTheLinkAndLeavesBothCopiesAlone) {
+    Cloud cloud;
+    TestGame game({.cloudDir = cloud.folder.Path(), .platform = DeviceKind::Ios, .language = SystemLanguage::English});
+    game.EnterAt(500);
+    game.Tap("BtnClick_Setting");
+    ASSERT_EQ(AlertAfter(game, [&] { StartLink(game, 1); }), "Signed in and saved to the cloud.");
+    const std::string account = Player().uid;
+    game.Close();
+
+    std::filesystem::remove(game.dataDir.Path() / "services" / "apple_account.json");
+    game.Relaunch();
+    ASSERT_TRUE(game.WaitFor("SignIn_Choose(0)", 20));
+    game.Tap("SignIn_Choose(0)");
+    ASSERT_TRUE(InGame(game));
+    game.Wait(2);
+    EXPECT_NE(Preferences().GetInt(prefs::Login), 1);
+    game.Tap("BtnClick_Setting");
+    EXPECT_TRUE(game.CanTap("BtnClick_LoginGoogle")) << "the settings offer to link again";
+    game.Close();
+
+    // A start that read the linked account's records without its session would log the refusal.
+    game.Relaunch();
+    ASSERT_TRUE(InGame(game));
+    game.Wait(5);
+    EXPECT_EQ(Player().uid, account);
+    EXPECT_EQ(Player().Max_Stage.Number(), 500);
+    const auto players = cloud.Players();
+    ASSERT_EQ(players.size(), 1u) << "nothing was written for the other account";
+    EXPECT_EQ(players.begin()->first, account);
 }
 
 TEST(Account, ADeletedAccountStaysDeletedAndTheNextStartIsANewPlayer) {
