@@ -143,12 +143,13 @@ Task InGameMgr::RT_BossFailedStageAddMob() {
     AddInfinityMob();
     int left = stage.mob_cnt - 1;
     float timer = stage.term;
-    OfferTutorial(Tutorial::Boss);
 
     while (true) {
         co_await NextFrame();
         timer -= DeltaTime();
         if (Mage().IsDead()) co_return PlayerDeathEndGame(false);
+        // Once the boss can be challenged again: the tutorial frames the button for it.
+        if (!isLoading && !isEndGame) OfferTutorial(Tutorial::Boss);
         if (isEndGame || (timer > 0 && !chr_emList.empty())) continue;
 
         if (left > 0) {

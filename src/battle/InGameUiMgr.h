@@ -65,7 +65,8 @@ public:
     void BtnClick_PlayFastAD();
     void BtnClick_TutoFastBattle() { GetRewardAD_FastForward(); }
     void GetRewardAD_FastForward();
-    void ShowPowerSaveMode() { Obj_PauseUi->SetActive(true); }
+    // Not over a running tutorial, whose framed control it would cover.
+    void ShowPowerSaveMode();
 
     // The stage panel
     void InitGameUi();

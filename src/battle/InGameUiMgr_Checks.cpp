@@ -218,8 +218,13 @@ void InGameUiMgr::ShowTouchEffect() {
     effect->SetActive(true);
 }
 
+void InGameUiMgr::ShowPowerSaveMode() {
+    if (!TutoCtr->IsActive()) Obj_PauseUi->SetActive(true);
+}
+
 void InGameUiMgr::WatchIdleTime() {
-    if (Obj_PauseUi->IsActive()) NoTouchTime = 0;
+    // The idle time of a tutorial doesn't count: its end is no moment to take the screen away.
+    if (Obj_PauseUi->IsActive() || TutoCtr->IsActive()) NoTouchTime = 0;
     if (NoTouchTime <= IdleSeconds) return;
     NoTouchTime = 0;
     const bool wanted = Preferences().GetInt(AppDefines::constPrefKeys::POWERSAVE, 1) == 1;

@@ -1,5 +1,6 @@
 // A short, seeded slice of the monkey over new, middle and late saves, the three platforms and the three languages:
-// no exception, no error but those of the lost network, no negative purse, and a battle that taps always bring back.
+// no exception, no error but those of the lost network, no negative purse, no tutorial that leaves nothing to tap for
+// 5 s, and a battle that taps always bring back.
 #include <fmt/ranges.h>
 #include <gmock/gmock.h>
 

@@ -10,7 +10,10 @@
 #include "screens/progression/Ctr_Tuto.h"
 #include "screens/shop/Ctr_GachaResult.h"
 #include "screens/shop/Ctr_ShopMenu.h"
+#include "screens/upgrade/Ctr_MonsterMenu.h"
+#include "screens/upgrade/Ctr_SkillMenu.h"
 #include "shell/GameSpeed.h"
+#include "shell/widgets/TabButton.h"
 #include "support/TestGame.h"
 
 namespace {
@@ -27,10 +30,11 @@ std::vector<std::string> FramedControls(TestGame& game) {
     return framed;
 }
 
-// Taps what the tutorial frames, as a player who does what it says. Answers whether it came to an end.
-bool FollowToTheEnd(TestGame& game) {
+// Taps what the tutorial frames, as a player who does what it says, until `done`. Answers whether that came.
+bool FollowUntil(TestGame& game, const std::function<bool()>& done) {
     for (int tap = 0; tap < 40; ++tap) {
-        if (!game.WaitUntil([] { return !TutorialShown() || !LiveControls("BtnClick_TutoNext").empty(); }, 1.5)) {
+        if (done()) return true;
+        if (!game.WaitUntil([&] { return done() || game.CanTap("BtnClick_TutoNext"); }, 1.5)) {
             const std::vector<std::string> framed = FramedControls(game);
             if (framed.empty()) continue;
             if (framed.front() == "BtnClick") {
@@ -40,10 +44,14 @@ bool FollowToTheEnd(TestGame& game) {
             }
             continue;
         }
-        if (!TutorialShown()) return true;
+        if (done()) return true;
         game.Tap("BtnClick_TutoNext");
     }
-    return !TutorialShown();
+    return done();
+}
+
+bool FollowToTheEnd(TestGame& game) {
+    return FollowUntil(game, [] { return !TutorialShown(); });
 }
 
 TEST(Tutorials, TheFirstFramesTheAttackUpgradeAndGivesTheGameBackOnceItIsRaised) {
@@ -250,6 +258,201 @@ TEST(Tutorials, LeftInTheMiddleGiveTheGameBackAndComeAgainLater) {
     Frame().TutoCtr->SetActive(false);
     EXPECT_EQ(TimeScale(), 1.5f);
     EXPECT_FALSE(AppData().isTutoComplete(4));
+}
+
+// A popup that one script leads into is no business of another's: left open, it covers what that one frames.
+TEST(Tutorials, CloseAtOnceThePopupsThatOnlyAnotherTutorialLeadsInto) {
+    TestGame game;
+    game.EnterAt(50);
+    InGameUiMgr& ui = Frame();
+    Player().List_Slot_Skill.at(1).clear();
+    std::erase(Player().List_TutoComplete, 3);
+    ui.TutoCtr->SetTuto(3);
+    game.RunFrames(2);
+    Object& soulInfo = ui.MenuMobCtr->PopSelectCtr->Owner();
+    ui.MenuMobCtr->PopSelectCtr->SetItem(0);
+    game.RunFrames(2);
+    EXPECT_FALSE(soulInfo.IsActive());
+    EXPECT_TRUE(FollowToTheEnd(game));
+    EXPECT_TRUE(AppData().isTutoComplete(3));
+    EXPECT_FALSE(Player().List_Slot_Skill.at(1).empty());
+}
+
+// A stray tap in the list opened the card of a skill that the player doesn't own, whose equip button is greyed.
+TEST(Tutorials, FrameAnEquipButtonOnlyForWhatThePlayerOwns) {
+    TestGame game;
+    game.EnterAt(50);
+    InGameUiMgr& ui = Frame();
+    Player().List_Slot_Skill.at(1).clear();
+    std::erase(Player().List_TutoComplete, 3);
+    ui.TutoCtr->SetTuto(3);
+    ASSERT_TRUE(FollowUntil(game, [&ui] { return ui.Obj_PanMenus.at(InGameUiMgr::SkillTab)->IsActive(); }));
+    game.Wait(0.5);
+    const std::vector<Ctr_ItemCopies*> rows = ui.MenuSkillCtr->Rows();
+    const auto unowned =
+        std::ranges::find_if(rows, [](const Ctr_ItemCopies* row) { return row->Obj_Locked->IsActive(); });
+    ASSERT_NE(unowned, rows.end());
+    (*unowned)->BtnClick();
+    EXPECT_TRUE(FollowToTheEnd(game));
+    EXPECT_TRUE(AppData().isTutoComplete(3));
+    EXPECT_FALSE(Player().List_Slot_Skill.at(1).empty());
+}
+
+// A veteran back on a cleared stage farms it, as after a lost boss fight, and is offered the boss tutorial.
+void EnterFarmingWithTheBossTutorialDue(TestGame& game, const std::function<void(PlayerData&)>& prepare = {}) {
+    game.EnterAt(50, [&prepare](PlayerData& player) {
+        player.Now_Stage.Number(49);
+        std::erase(player.List_TutoComplete, 4);
+        if (prepare) prepare(player);
+    });
+    ASSERT_TRUE(game.WaitUntil(TutorialShown, 10));
+    ASSERT_EQ(Frame().TutoCtr->NowIdx, 4);
+}
+
+// The soul tutorial comes as the monster's body leaves, before the soul it dropped lands to redraw an open soul menu.
+TEST(Tutorials, TheSoulOneFramesTheSoulThatHasJustDroppedInAnOpenMenu) {
+    TestGame game;
+    game.Enter([](PlayerData& player) {
+        SkipIntroductions(player);
+        std::erase(player.List_TutoComplete, 2);
+    });
+    game.Tap("OnClickMenuTab(2)");
+    AppData().ChangePlayerGetSoul(1, std::string(InGameMgr::FirstSoulId), "stage_1");
+    Frame().TutoCtr->SetTuto(2);
+    EXPECT_TRUE(FollowToTheEnd(game));
+    EXPECT_TRUE(AppData().isTutoComplete(2));
+    EXPECT_EQ(Player().List_Slot_Soul.at(0), InGameMgr::FirstSoulId);
+}
+
+TEST(Tutorials, TheSkillOnesGiftIsGivenOnceForADoubleTap) {
+    TestGame game;
+    game.EnterAt(50);
+    Player().List_Slot_Skill.at(1).clear();
+    std::erase(Player().List_TutoComplete, 3);
+    Frame().TutoCtr->SetTuto(3);
+    ASSERT_TRUE(game.WaitFor("TutoGachaSkill", 2));
+    const int64_t summoned = Player().Acc_GachaSkill.Number();
+    game.Tap("TutoGachaSkill");
+    game.TryTap("TutoGachaSkill");
+    game.Wait(0.5);
+    EXPECT_EQ(Player().Acc_GachaSkill.Number(), summoned + 15);
+}
+
+// Under them, what a tutorial frames can't be reached, and the resume screen's restart would wait for the tutorial.
+TEST(Tutorials, WaitForTheResumeScreenAndTheLoadingVeilToGo) {
+    TestGame game;
+    game.EnterAt(50);
+    std::erase(Player().List_TutoComplete, 4);
+    Ctr_Tuto& tuto = *Frame().TutoCtr;
+    Object& resume = *Battle().Obj_PanResumeLoad;
+    resume.SetActive(true);
+    tuto.SetTuto(4);
+    game.RunFrames(2);
+    EXPECT_FALSE(TutorialShown());
+    ASSERT_TRUE(game.WaitUntil([&resume] { return !resume.IsActive(); }, 10));
+
+    Frame().ShowLoading(true);
+    tuto.SetTuto(4);
+    game.RunFrames(2);
+    EXPECT_FALSE(TutorialShown());
+    Frame().ShowLoading(false);
+}
+
+struct Claim {
+    const char* name;
+    int day;  // 0-based
+    const Object& (*results)();
+};
+
+void PrintTo(const Claim& claim, std::ostream* out) {
+    *out << claim.name;
+}
+
+class ClaimingAttendanceDuringATutorial : public testing::TestWithParam<Claim> {};
+
+// The summons of days 3 and 7 are paid at once; their result screens must show and close over the stopped game.
+TEST_P(ClaimingAttendanceDuringATutorial, ShowsTheSummonsOverItAndThenLetsItGoOn) {
+    const Claim& claim = GetParam();
+    TestGame game;
+    EnterFarmingWithTheBossTutorialDue(game, [&claim](PlayerData& player) {
+        player.LastAttendance = "";
+        player.Acc_Attendance.Number(claim.day);
+    });
+    InGameUiMgr& ui = Frame();
+    ui.Pan_PopAttendance->SetActive(true);
+    game.RunFrames(2);
+    game.Tap(fmt::format("BtnClick_GetReward({})", claim.day));
+    const Object& results = claim.results();
+    ASSERT_TRUE(
+        game.WaitUntil([&results] { return results.IsActive() && !LiveControls("BtnClick_Close").empty(); }, 1));
+    const auto closeOfResults = [&results] {
+        const std::vector<Control*> closes = LiveControls("BtnClick_Close");
+        return std::ranges::any_of(
+            closes, [&results](const Control* close) { return close->Owner().IsWithin(results) && CanTap(*close); });
+    };
+    ASSERT_TRUE(game.WaitUntil(closeOfResults, 3));
+    EXPECT_TRUE(TutorialShown());
+    EXPECT_EQ(TimeScale(), 0);
+    for (const Control* close : LiveControls("BtnClick_Close")) {
+        if (close->Owner().IsWithin(results)) game.Tap(*close);
+    }
+    EXPECT_FALSE(results.IsActive());
+    EXPECT_TRUE(game.WaitUntil([&ui] { return !ui.Pan_PopAttendance->IsActive(); }, 2));
+    EXPECT_TRUE(FollowToTheEnd(game));
+    EXPECT_TRUE(AppData().isTutoComplete(4));
+    EXPECT_EQ(TimeScale(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tutorials, ClaimingAttendanceDuringATutorial,
+    testing::Values(
+        Claim{"SkillsOfDayThree", 2, []() -> const Object& { return Frame().MenuShopCtr->GachaSkillCtr->Owner(); }},
+        Claim{"SoulsOfDaySeven", 6, []() -> const Object& { return Frame().MenuShopCtr->GachaSoulCtr->Owner(); }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Tutorials, TheBossOnesButtonChallengesTheBossAtOnce) {
+    TestGame game;
+    EnterFarmingWithTheBossTutorialDue(game);
+    InGameUiMgr& ui = Frame();
+    game.Wait(1);
+    ASSERT_EQ(TimeScale(), 0);
+    game.Tap("BtnClick_BossStart");
+    EXPECT_TRUE(game.WaitUntil([] { return !TutorialShown(); }, 1));
+    EXPECT_TRUE(AppData().isTutoComplete(4));
+    EXPECT_EQ(TimeScale(), 1);
+    EXPECT_TRUE(game.WaitUntil([&ui] { return ui.Obj_PanGaugeBoss->IsActive(); }, 5));
+}
+
+// Nothing there to press: the tutorial gives the game back unfinished, and its trigger offers it again.
+TEST(Tutorials, PutThemselvesAsideWhenWhatTheyFrameIsGone) {
+    TestGame game;
+    game.EnterAt(50, [](PlayerData& player) { std::ranges::fill(player.List_Slot_Soul, ""); });
+    InGameUiMgr& ui = Frame();
+    std::erase(Player().List_TutoComplete, 2);
+    ui.TutoCtr->SetTuto(2);
+    game.RunFrames(2);
+    Object& soulTab = ui.MenuTabs.at(InGameUiMgr::SoulTab)->Owner();
+    soulTab.SetActive(false);
+    EXPECT_TRUE(game.WaitUntil([] { return !TutorialShown(); }, 4));
+    EXPECT_EQ(TimeScale(), 1);
+    EXPECT_FALSE(AppData().isTutoComplete(2));
+    soulTab.SetActive(true);
+    ASSERT_TRUE(game.WaitUntil(TutorialShown, 60)) << "the next monster that falls offers it again";
+    EXPECT_TRUE(FollowToTheEnd(game));
+    EXPECT_TRUE(AppData().isTutoComplete(2));
+    EXPECT_TRUE(std::ranges::any_of(Player().List_Slot_Soul, [](const std::string& id) { return !id.empty(); }));
+}
+
+// Opened over a tutorial, it covered what the tutorial framed, and once that was put aside it kept the game stopped.
+TEST(Tutorials, KeepThePowerSaveScreenAwayWhileOneRuns) {
+    TestGame game;
+    EnterFarmingWithTheBossTutorialDue(game);
+    InGameUiMgr& ui = Frame();
+    EXPECT_FALSE(game.CanTap("ShowPowerSaveMode")) << "under the dim from the first frame";
+    ui.ShowPowerSaveMode();
+    EXPECT_FALSE(game.WaitUntil([&ui] { return ui.Obj_PauseUi->IsActive(); }, 200));
+    EXPECT_TRUE(TutorialShown());
+    EXPECT_EQ(TimeScale(), 0);
 }
 
 struct GuideCase {

@@ -8,8 +8,8 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/TextInput.h"
 #include "operator/tools/Ctr_OperatorTools.h"
-#include "services/Ctr_DevPopup.h"
-#include "services/Ctr_Setting.h"
+#include "screens/system/Ctr_DevPopup.h"
+#include "screens/system/Ctr_Setting.h"
 #include "support/TestFrame.h"
 
 using testing::HasSubstr;

@@ -10,7 +10,7 @@
 #include "screens/progression/Ctr_OfflineReward.h"
 #include "screens/shop/Ctr_GachaResult.h"
 #include "screens/shop/Ctr_ShopMenu.h"
-#include "services/Ctr_PowerSaveMode.h"
+#include "screens/system/Ctr_PowerSaveMode.h"
 #include "shell/AudioMgr.h"
 #include "shell/GameSpeed.h"
 #include "shell/localization/LocalizedData.h"

@@ -52,6 +52,7 @@ void Driver::RunFrame() {
         case Engine::Exit::Quit: return Close();
         case Engine::Exit::Restart: return Launch();
     }
+    if (watch_) watch_();
 }
 
 void Driver::RunFrames(int count) {

@@ -38,6 +38,8 @@ public:
 
     // All times are real seconds.
     void RunFrames(int count = 1);
+    // Called after every frame from now on, such as to watch for what lasts too long; empty to stop.
+    void WatchFrames(std::function<void()> watch) { watch_ = std::move(watch); }
     void Wait(double seconds);
     // These two answer whether it came true in time.
     bool WaitUntil(const std::function<bool()>& condition, double seconds);
@@ -106,4 +108,5 @@ private:
     int exceptions_ = 0;
     LogListener listener_;
     std::unique_ptr<App> app_;
+    std::function<void()> watch_;
 };

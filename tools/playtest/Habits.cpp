@@ -19,6 +19,7 @@ constexpr const char* Closers[] = {
     "BtnClick_EndGame(false)", "BtnClick_DataSelect_Cancel",
     "SignIn_Cancel",           "Store_Cancel",
     "BtnClick_StopDungeon",    "ClosePopup",
+    "BtnClick_Allin(false)",  // a summon repeat goes on for as long as the gems last
     "BtnClick_Close",
 };
 

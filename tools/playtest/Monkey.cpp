@@ -6,12 +6,14 @@
 #include <deque>
 
 #include "battle/InGameMgr.h"
+#include "battle/InGameUiMgr.h"
 #include "engine/core/Random.h"
 #include "engine/ui/Inspect.h"
 #include "engine/ui/Pointer.h"
 #include "playerdata/AppDataMgr.h"
 #include "playtest/Driver.h"
 #include "playtest/Habits.h"
+#include "screens/progression/Ctr_Tuto.h"
 
 namespace {
 
@@ -19,6 +21,8 @@ constexpr int RecoverEvery = 50;
 constexpr double RecoverSeconds = 180;
 constexpr size_t TrailLength = 16;
 constexpr size_t ControlsShown = 24;
+// A running tutorial that leaves nothing to tap for this long, in real seconds, has trapped the player.
+constexpr double TrappedSeconds = 5;
 
 // Seconds away, from a glance elsewhere to a long weekend, and a clock turned back now and then.
 constexpr double Absences[] = {2, 20, 90, 600, 3600, 5 * 3600, 13 * 3600, 2 * 86400, -90, -3600};
@@ -48,6 +52,7 @@ public:
         : Habits(game), random_(seed), errors_(game.Errors().size()), exceptions_(game.ExceptionCount()) {}
 
     MonkeyReport Play(int actions) {
+        game_.WatchFrames([this] { WatchTutorial(); });
         for (int action = 1; action <= actions && report_.fault.empty(); ++action) {
             report_.actions = action;
             if (!game_.IsRunning()) Relaunch();
@@ -56,6 +61,7 @@ public:
             Check();
             if (report_.fault.empty() && (action % RecoverEvery == 0 || action == actions)) CheckRecovers();
         }
+        game_.WatchFrames({});
         report_.trail.assign(trail_.begin(), trail_.end());
         return report_;
     }
@@ -195,6 +201,31 @@ private:
         }
     }
 
+    // Frame by frame, so that a trap is told at the action that meets it. The way on is the control that the tutorial
+    // frames, or a control over it: the comeback popups and what their claims open, and the game's dialog.
+    void WatchTutorial() {
+        const InGameMgr* battle = InGameMgr::InstanceOrNull();
+        const Ctr_Tuto* tutorial = battle && battle->GameUiMgr ? battle->GameUiMgr->TutoCtr : nullptr;
+        if (!tutorial || !tutorial->IsActive() || HasAWayOn(*tutorial)) {
+            trappedSince_ = -1;
+            return;
+        }
+        if (trappedSince_ < 0) trappedSince_ = game_.SecondsPlayed();
+        if (game_.SecondsPlayed() - trappedSince_ < TrappedSeconds) return;
+        const Object* framed = tutorial->Framed();
+        Fault(fmt::format("tutorial {} has left nothing to tap for {} s, framing {}: {}", tutorial->NowIdx,
+                          TrappedSeconds, framed ? framed->name : "nothing", Describe()));
+    }
+
+    static bool HasAWayOn(const Ctr_Tuto& tutorial) {
+        const Object* framed = tutorial.Framed();
+        const Control* control = framed ? framed->FindBelow<Control>() : nullptr;
+        if (control && ::CanTap(*control)) return true;
+        return std::ranges::any_of(LiveControls(), [&tutorial](const Control* other) {
+            return tutorial.LiesOver(other->Owner()) && ::CanTap(*other);
+        });
+    }
+
     std::string Describe() {
         const InGameMgr* battle = InGameMgr::InstanceOrNull();
         std::vector<std::string> controls = game_.TappableControls();
@@ -215,6 +246,7 @@ private:
 
     Random random_;
     bool wasOffline_ = false;  // when the action began
+    double trappedSince_ = -1;
     size_t errors_;
     int exceptions_;
     std::deque<std::string> trail_;

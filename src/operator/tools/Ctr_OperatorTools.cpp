@@ -8,7 +8,7 @@
 #include "platform/Device.h"
 #include "playerdata/AppDefines.h"
 #include "screens/progression/RankBoard.h"
-#include "services/Ctr_DevPopup.h"
+#include "screens/system/Ctr_DevPopup.h"
 #include "services/VL_AppHelper.h"
 #include "shell/localization/Localize.h"
 #include "shell/localization/LocalizedManager.h"

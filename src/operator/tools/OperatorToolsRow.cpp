@@ -3,7 +3,7 @@
 #include "operator/tools/Ctr_OperatorTools.h"
 #include "scenes/game/OperatorTools.h"
 #include "scenes/kit/Kit.h"
-#include "services/Ctr_DevPopup.h"
+#include "screens/system/Ctr_DevPopup.h"
 
 using kit::Hue;
 

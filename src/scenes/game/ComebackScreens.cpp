@@ -7,8 +7,8 @@
 #include "scenes/kit/Kit.h"
 #include "screens/progression/Ctr_Attendance.h"
 #include "screens/progression/Ctr_OfflineReward.h"
-#include "services/Ctr_PowerSaveMode.h"
-#include "services/Ctr_ResumeLoad.h"
+#include "screens/system/Ctr_PowerSaveMode.h"
+#include "screens/system/Ctr_ResumeLoad.h"
 #include "shell/camera/SafetyAreaRoot.h"
 #include "shell/localization/Localize.h"
 

@@ -12,9 +12,9 @@
 #include "screens/progression/Ctr_Attendance.h"
 #include "screens/progression/Ctr_OfflineReward.h"
 #include "screens/progression/Ctr_PopRank.h"
-#include "services/Ctr_PowerSaveMode.h"
-#include "services/Ctr_ResumeLoad.h"
-#include "services/Ctr_Setting.h"
+#include "screens/system/Ctr_PowerSaveMode.h"
+#include "screens/system/Ctr_ResumeLoad.h"
+#include "screens/system/Ctr_Setting.h"
 
 namespace {
 

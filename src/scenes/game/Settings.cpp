@@ -6,8 +6,8 @@
 #include "engine/ui/LayoutGroup.h"
 #include "scenes/game/OperatorTools.h"
 #include "scenes/kit/Kit.h"
-#include "services/Ctr_DevPopup.h"
-#include "services/Ctr_Setting.h"
+#include "screens/system/Ctr_DevPopup.h"
+#include "screens/system/Ctr_Setting.h"
 #include "shell/flow/VersionText.h"
 
 namespace {

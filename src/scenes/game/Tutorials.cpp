@@ -2,8 +2,8 @@
 //
 // A script dims the screen, frames the control to press and says why in a sentence. The dim is four dark blocks
 // around the frame, so that the framed control, and only it, takes the finger. Each beat of a script waits for what
-// the press should bring about, and also ends when its control is gone or when there is nothing left to do (the slot
-// already filled, the menu already open): a tutorial that starts in an unexpected state still comes to its end.
+// the press should bring about, and a beat whose work is done already (the slot filled, the menu open) is not asked
+// for. When its control is gone or can't be tapped, the overlay itself puts the tutorial aside for later.
 #include <fmt/format.h>
 
 #include "battle/InGameUiMgr.h"
@@ -28,27 +28,30 @@ using Kind = Ctr_TutoElement::TutoElementType;
 using Finder = std::function<Object*()>;
 
 constexpr float BeyondScreen = 3000;
-constexpr float GoneSeconds = 0.3f;
 constexpr float LowestFingerFromBelow = 0.12f;  // of the screen's height
 constexpr float FingerReach = 120;              // how far the hand reaches out of the frame, bobbing included
 constexpr float BubbleGap = 16;
 constexpr float NextButtonReach = 110;
 constexpr Color DimColor = Color::Hex(0x0b0618);
 
-// Keeps the four blocks of the dim around the frame, and the message on the other half of the screen.
+// Keeps the four blocks of the dim around what the overlay frames, and the message on the other half of the screen.
 class TutoSpotlight : public Component {
 public:
     void Follow(Finder finder) {
-        finder_ = std::move(finder);
+        tuto->SetFramed(std::move(finder));
         OnFrame();
     }
 
+    Ctr_Tuto* tuto = nullptr;
     Object *frame = nullptr, *finger = nullptr, *bubble = nullptr, *next = nullptr;
     std::vector<Object*> blocks;  // above, below, left, right
 
 private:
+    // At once, so that no press slips under the dim before its first frame.
+    void OnEnabled() override { OnFrame(); }
+
     void OnFrame() override {
-        Object* target = finder_ ? finder_() : nullptr;
+        Object* target = tuto->Framed();
         frame->SetActive(target != nullptr);
         if (target) {
             KeepInSight(*target);
@@ -102,8 +105,6 @@ private:
         const float top = screen.Max().y - half, bottom = screen.y + half + nextButton;
         bubble->SetPosition(Vec2(screen.Center().x, std::clamp(y, bottom, top)));
     }
-
-    Finder finder_;
 };
 
 struct Look {
@@ -131,7 +132,7 @@ Finder LiveObject(Object* object) {
 class Script {
 public:
     Script(Ctr_Tuto& tuto, const Look& look, Tutorial which)
-        : tuto_(tuto), look_(look), name_(Ctr_Tuto::TutoName(static_cast<int>(which))) {
+        : tuto_(tuto), look_(look), idx_(static_cast<int>(which)), name_(Ctr_Tuto::TutoName(idx_)) {
         Object& tutorial = kit::Group(tuto.Owner(), name_);
         object_ = kit::Hidden(tutorial);
         steps_ = &kit::Group(tutorial, "Steps");
@@ -143,7 +144,7 @@ public:
 
     // A popup that the script leads into, which may open while it runs.
     Script& Allow(const Object& popup) {
-        tuto_.AllowPopup(popup);
+        tuto_.AllowPopup(idx_, popup);
         return *this;
     }
 
@@ -153,16 +154,11 @@ public:
         return step;
     }
 
-    // Frames the control, says why, and waits until `isDone`, or until the control has been gone for a moment. What
-    // is done already is not asked for.
+    // Frames the control, says why, and waits until `isDone`. What is done already is not asked for.
     Script& Press(Finder target, std::string_view message, std::function<bool()> isDone) {
         const std::string check = fmt::format("{}_{}", name_, steps_->ChildCount());
-        auto gone = std::make_shared<float>(0);
-        Say(target, message, isDone, [gone] { *gone = 0; });
-        tuto_.DefineCheck(check, [target, gone, isDone] {
-            *gone = target() ? 0 : *gone + RealDeltaTime();
-            return isDone() || *gone > GoneSeconds;
-        });
+        Say(std::move(target), message, isDone);
+        tuto_.DefineCheck(check, std::move(isDone));
         return Await(check);
     }
 
@@ -197,14 +193,23 @@ public:
         return *this;
     }
 
-    // A message that stays until the player taps the button under it.
-    Script& Tell(std::string_view message, Finder framed) {
+    // A message that stays until the player taps the button under it, or until `isDone`.
+    Script& Tell(std::string_view message, Finder framed, std::function<bool()> isDone) {
         Object* next = look_.btnNext;
         Show(next);
-        Press(std::move(framed), message, [next] { return !next->IsActive(); });
+        Press(std::move(framed), message, [next, isDone] { return !next->IsActive() || isDone(); });
         Ctr_TutoElement& hide = Step(Kind::hide);
         hide.objs_hide = {next};
         hide.Delay_EndElement = 0;
+        return *this;
+    }
+
+    // Draws the menu afresh from the player data. A soul that a monster dropped just before the tutorial stopped the
+    // game has not landed, and the menu, when open already, still shows it locked.
+    Script& Redraw(Ctr_CopiesMenu& menu) {
+        Ctr_TutoElement& step = Step(Kind::active);
+        step.Delay_EndElement = 0;
+        step.Event_start = [&menu] { menu.RefreshUI(); };
         return *this;
     }
 
@@ -229,13 +234,11 @@ private:
         show.Delay_EndElement = 0;
     }
 
-    void Say(Finder target, std::string_view message, std::function<bool()> isDone,
-             std::function<void()> atStart = {}) {
+    void Say(Finder target, std::string_view message, std::function<bool()> isDone) {
         Ctr_TutoElement& say = Step(Kind::msg);
         say.lbl_msg = look_.lbl_msg;
         say.Delay_EndElement = 0;
-        say.Event_start = [&say, text = std::string(message), spotlight = look_.spotlight, target, isDone, atStart] {
-            if (atStart) atStart();
+        say.Event_start = [&say, text = std::string(message), spotlight = look_.spotlight, target, isDone] {
             say.txt_msg = isDone() ? "" : text;
             spotlight->Follow(target);
         };
@@ -251,6 +254,7 @@ private:
 
     Ctr_Tuto& tuto_;
     const Look& look_;
+    int idx_;
     std::string name_;
     Object* object_ = nullptr;
     Object* steps_ = nullptr;
@@ -264,6 +268,7 @@ Look BuildLook(Ctr_Tuto& tuto, InGameUiMgr& ui) {
     tuto.img_black->alpha = 0;
 
     auto& spotlight = look.root->Add<TutoSpotlight>();
+    spotlight.tuto = &tuto;
     for (const char* name : {"Dim_Above", "Dim_Below", "Dim_Left", "Dim_Right"}) {
         spotlight.blocks.push_back(&kit::Sheet(black, name, Center(0, 0), DimColor));
     }
@@ -281,9 +286,13 @@ Look BuildLook(Ctr_Tuto& tuto, InGameUiMgr& ui) {
     spotlight.bubble = &bubble;
     look.spotlight = &spotlight;
 
+    // A second press while the gift's results show gives nothing: a double tap gives one gift.
     look.btnGift =
         kit::Hidden(kit::Button(*look.root, "Btn_Gift", Center(420, 120).At(0, -120), kit::Hue::Gold, "무료로 소환하기")
-                        .OnClick("TutoGachaSkill", [&ui] { ui.MenuShopCtr->TutoGachaSkill(); })
+                        .OnClick("TutoGachaSkill",
+                                 [&ui] {
+                                     if (!ui.MenuShopCtr->GachaSkillCtr->IsActive()) ui.MenuShopCtr->TutoGachaSkill();
+                                 })
                         .object);
     // Laid over the locked fast-play button, and looking as that will once it opens.
     look.btnFast = kit::Hidden(kit::SideButton(*look.root, "Btn_Fast", Center(100, 100), "icons/menu/fast", "x1.5")
@@ -320,14 +329,19 @@ void ScriptUpgrade(Ctr_Tuto& tuto, const Look& look, InGameUiMgr& ui) {
         .End();
 }
 
-// Equipping goes through the copies menu's info popup and, when asked, its slot popup.
+// Equipping goes through the copies menu's info popup and, when asked, its slot popup. The info popup must show what
+// the player owns: for anything else its equip button is greyed.
 Script& Equip(Script& script, Ctr_CopiesMenu& menu, int slot, std::function<bool()> isEquipped) {
-    Object* info = &menu.PopSelectCtr->Owner();
+    Ctr_PopSelectCopies& detail = *menu.PopSelectCtr;
+    Object* info = &detail.Owner();
     Object* slots = &menu.PopEquipCtr->Owner();
-    const auto infoOrDone = [info, isEquipped] { return info->IsActive() || isEquipped(); };
+    const auto infoOrDone = [info, &detail, isEquipped] {
+        return (info->IsActive() && detail.btn_Equip->interactable) || isEquipped();
+    };
     const auto slotsOrDone = [slots, isEquipped] { return slots->IsActive() || isEquipped(); };
     return script.Allow(*info)
         .Allow(*slots)
+        .Redraw(menu)
         .Press(UnequippedCell(menu), "눌러서 정보를 확인하세요.", infoOrDone)
         .Press(ControlNamed("BtnClick_Equip", info), "장착하기를 누르세요.", slotsOrDone)
         .Press(ControlNamed(fmt::format("SelectSlot({})", slot), slots), "장착할 슬롯을 고르세요.", isEquipped);
@@ -355,10 +369,11 @@ void ScriptSkill(Ctr_Tuto& tuto, const Look& look, InGameUiMgr& ui) {
     Equip(script, *ui.MenuSkillCtr, 1, SecondSkillSlotFilled).End();
 }
 
+// The framed button challenges the boss at once, as well as the message's own button letting the player upgrade first.
 void ScriptBoss(Ctr_Tuto& tuto, const Look& look, InGameUiMgr& ui) {
     Script(tuto, look, Tutorial::Boss)
         .Tell("보스를 이기지 못했습니다.\n마법사를 강화한 뒤 이 버튼으로 다시 도전하세요.",
-              LiveObject(ui.Obj_BtnBossStart))
+              LiveObject(ui.Obj_BtnBossStart), [] { return Battle().isLoading; })
         .End();
 }
 

@@ -5,6 +5,7 @@
 #include "playerdata/AppDataMgr.h"
 #include "playerdata/DailyStamp.h"
 #include "screens/progression/Ctr_Tuto.h"
+#include "screens/shop/Ctr_GachaResult.h"
 #include "screens/shop/Ctr_ShopMenu.h"
 #include "services/VL_AppHelper.h"
 #include "shell/localization/Localize.h"
@@ -73,8 +74,15 @@ void Ctr_Attendance::Grant(int idx) {
     const std::string where = FillText("attendance_day{0}", idx + 1);
     const Vec2 from(TRs_IconRoot.at(idx)->Position());
     InGameUiMgr& frame = Frame();
-    if (kind == "skill_4") return frame.MenuShopCtr->Gacha_Skill(count, false, where, 4);
-    if (kind == "soul_5") return frame.MenuShopCtr->Gacha_Soul(count, false, where, 5);
+    // Their result screens rise over a running tutorial too.
+    if (kind == "skill_4") {
+        frame.MenuShopCtr->Gacha_Skill(count, false, where, 4);
+        return Ctr_Tuto::RaiseOverTutorial(frame.MenuShopCtr->GachaSkillCtr->Owner());
+    }
+    if (kind == "soul_5") {
+        frame.MenuShopCtr->Gacha_Soul(count, false, where, 5);
+        return Ctr_Tuto::RaiseOverTutorial(frame.MenuShopCtr->GachaSoulCtr->Owner());
+    }
     if (kind == "jewel") {
         AppData().ChangePlayerGetGem(count, where);
         return frame.ShowGetRewardGemAct(from);

@@ -7,7 +7,9 @@
 #include "battle/InGameUiMgr.h"
 #include "engine/core/Log.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Inspect.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Pointer.h"
 #include "engine/ui/text/RichText.h"
 #include "playerdata/AppDataMgr.h"
 #include "screens/upgrade/Ctr_ItemStatus.h"
@@ -21,6 +23,13 @@ namespace {
 constexpr float DimAlpha = 192.f / 255;
 constexpr float ClearAlpha = 0.02f;
 constexpr float FadeSeconds = 0.1f;
+// How long the way on may stay shut, in real seconds, before the tutorial clears the popups over its framed control,
+// and before it gives up. A summon's reveal keeps its close button shut for about a second.
+constexpr float ClearCoverSeconds = 1;
+constexpr float GiveUpSeconds = 3;
+// A tutorial put aside is not offered again sooner, so that a trigger that fires every frame doesn't stop the game
+// over and over while the screen is still as it was.
+constexpr double RestAfterPutAsideSeconds = 20;
 
 // The attendance and the offline reward pay as they close, so they wait for the tutorial to end.
 bool StaysOverTutorials(const Object& popup) {
@@ -35,6 +44,19 @@ Object* StepContainer(Object& tutorial) {
     return step ? step->Owner().Parent() : nullptr;
 }
 
+Ctr_Tuto* RunningTutorial() {
+    InGameMgr* battle = InGameMgr::InstanceOrNull();
+    Ctr_Tuto* tutorial = battle && battle->GameUiMgr ? battle->GameUiMgr->TutoCtr : nullptr;
+    return tutorial && tutorial->IsActive() ? tutorial : nullptr;
+}
+
+// The child of `root` that holds the object, if any.
+template <class T>
+T* BranchOf(T* object, const Object& root) {
+    while (object && object->Parent() != &root) object = object->Parent();
+    return object;
+}
+
 }  // namespace
 
 std::string Ctr_Tuto::TutoName(int idx) {
@@ -43,15 +65,28 @@ std::string Ctr_Tuto::TutoName(int idx) {
 
 void Ctr_Tuto::SetTuto(int idx) {
     const InGameUiMgr& frame = Frame();
-    if (IsActive() || frame.Obj_PauseUi->IsActive() || frame.DialogCtr->isPopup()) return;
+    // The resume screen and the loading veil (over an ad, say) cover everything too, and the resume screen's restart
+    // of the battle waits on game time.
+    const bool covered =
+        frame.Obj_PauseUi->IsActive() || Battle().Obj_PanResumeLoad->IsActive() || frame.Pan_Loading->IsActive();
+    if (IsActive() || covered || frame.DialogCtr->isPopup()) return;
+    if (idx == putAsideIdx_ && Engine::Current().time.real - putAsideAt_ < RestAfterPutAsideSeconds) return;
     NowIdx = idx;
     SetActive(true);
 }
 
 void Ctr_Tuto::RaiseOverTutorial(Object& popup) {
-    const InGameMgr* battle = InGameMgr::InstanceOrNull();
-    const Ctr_Tuto* tutorial = battle && battle->GameUiMgr ? battle->GameUiMgr->TutoCtr : nullptr;
-    if (tutorial && tutorial->IsActive()) popup.MoveToFront();
+    Ctr_Tuto* tutorial = RunningTutorial();
+    if (!tutorial) return;
+    popup.MoveToFront();
+    tutorial->risen_.insert(&popup);
+}
+
+bool Ctr_Tuto::LiesOver(const Object& object) const {
+    const InGameUiMgr& frame = Frame();
+    if (frame.DialogCtr->isPopup() && object.IsWithin(frame.DialogCtr->Owner())) return true;
+    const Object* branch = BranchOf(&object, *Owner().Parent());
+    return branch && branch != &Owner() && branch->IsActive() && branch->SiblingIndex() > Owner().SiblingIndex();
 }
 
 void Ctr_Tuto::RefreshUi() {
@@ -66,18 +101,33 @@ void Ctr_Tuto::OnShown() {
 // finished, so that its trigger offers it again.
 void Ctr_Tuto::OnDisabled() {
     if (!running_) return;
+    StopRunning();
+}
+
+void Ctr_Tuto::StopRunning() {
     running_ = false;
+    framed_ = {};
+    risen_.clear();
+    blockedSeconds_ = 0;
     GameSpeed::Get().End(GameSpeed::Cause::Tutorial);
 }
 
 void Ctr_Tuto::EndTuto() {
-    running_ = false;
-    GameSpeed::Get().End(GameSpeed::Cause::Tutorial);
+    StopRunning();
     AppData().AddTutoComplete(NowIdx);
     SetActive(false);
 }
 
+void Ctr_Tuto::PutAside() {
+    LogInfo("Tutorial {} can't go on here and is put aside", NowIdx);
+    putAsideIdx_ = NowIdx;
+    putAsideAt_ = Engine::Current().time.real;
+    SetActive(false);
+}
+
+// Never wholly clear, even as it begins to fade in: the dim's blocks catch every press but on the framed control.
 void Ctr_Tuto::ShowBlackBG() {
+    img_black->alpha = std::max(img_black->alpha, ClearAlpha);
     tween::Fade(*img_black, DimAlpha, FadeSeconds).OnRealTime();
 }
 
@@ -91,10 +141,46 @@ const std::function<bool()>* Ctr_Tuto::FindCheck(const std::string& name) const 
 }
 
 void Ctr_Tuto::OnFrame() {
-    if (running_) {
-        HidePopupsExcept(
-            [this](const Object& popup) { return StaysOverTutorials(popup) || allowedPopups_.contains(&popup); });
+    if (!running_) return;
+    std::erase_if(risen_, [](const Object* popup) { return !popup->IsActive(); });
+    HidePopupsExcept([this](const Object& popup) { return MayStayOpen(popup); });
+    WatchTheWayOn();
+}
+
+bool Ctr_Tuto::MayStayOpen(const Object& popup) const {
+    if (StaysOverTutorials(popup) || risen_.contains(&popup)) return true;
+    const auto allowed = allowedPopups_.find(NowIdx);
+    return allowed != allowedPopups_.end() && allowed->second.contains(&popup);
+}
+
+// The framed control, or whatever lies over the tutorial, can be tapped.
+bool Ctr_Tuto::HasAWayOn() const {
+    const Object* framed = Framed();
+    const Control* control = framed ? framed->FindBelow<Control>() : nullptr;
+    if (control && CanTap(*control)) return true;
+    const std::vector<Control*> controls = LiveControls();
+    return std::ranges::any_of(controls,
+                               [this](const Control* other) { return LiesOver(other->Owner()) && CanTap(*other); });
+}
+
+void Ctr_Tuto::WatchTheWayOn() {
+    if (HasAWayOn()) {
+        blockedSeconds_ = 0;
+        return;
     }
+    blockedSeconds_ += RealDeltaTime();
+    if (blockedSeconds_ > GiveUpSeconds) return PutAside();
+    const Object* framed = Framed();
+    if (framed && blockedSeconds_ > ClearCoverSeconds) HidePopupsOver(*framed);
+}
+
+// Such as the info popup of a card that a stray tap opened: the script's own popup, but over the wrong place.
+void Ctr_Tuto::HidePopupsOver(const Object& framed) {
+    Object* branch = BranchOf(Pointer::ReceiverAt(framed.GlobalRect().Center()), *Owner().Parent());
+    if (!branch || branch == &Owner() || framed.IsWithin(*branch)) return;
+    if (StaysOverTutorials(*branch) || risen_.contains(branch)) return;
+    LogInfo("Tutorial {} closes {}, which covers what it frames", NowIdx, branch->name);
+    branch->SetActive(false);
 }
 
 void Ctr_Tuto::HideOtherPopups() {

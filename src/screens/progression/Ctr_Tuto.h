@@ -5,8 +5,9 @@
 // recorded in the save and never runs again.
 //
 // What a script waits for by name (a `custom` step) is either one of the step's own methods or a check that the scene
-// gave the overlay. Scripts must not trap the player: every check a scene gives should also come true once the thing
-// it waits for can no longer be done.
+// gave the overlay. A running tutorial never traps the player: it watches the control that its step frames, and when
+// that can't be tapped (gone, covered, greyed) and nothing over the tutorial can be either, it first closes the popups
+// that cover the control and then, failing that, puts itself aside unfinished, so that its trigger offers it again.
 #pragma once
 
 #include <functional>
@@ -26,24 +27,35 @@ public:
     // The name of tutorial `idx`'s object.
     static std::string TutoName(int idx);
 
-    // Ignored while the overlay, the power-save screen or the game dialog is shown: the trigger fires again later.
+    // Ignored while the overlay, the power-save or resume screen, the loading veil or the game dialog is shown, and
+    // for a while after the same tutorial was put aside: the trigger fires again later.
     void SetTuto(int idx);
     void RefreshUi();
-    // For the attendance and the offline reward, which stay shown under a running tutorial: there they would cover
-    // the control that it frames, and neither could be answered, so they go over it.
+    // For the attendance, the offline reward and the screens that their claims open: under a running tutorial they
+    // would cover the control that it frames and could not be answered, so they go over it and stay open there until
+    // they close.
     static void RaiseOverTutorial(Object& popup);
     // Records the tutorial as finished, hides the overlay and lets time run again.
     void EndTuto();
+    // Hides the overlay unfinished: time runs again, and the trigger offers the tutorial again.
+    void PutAside();
     void ShowBlackBG();
     void HideBlackBG();
 
     // Checks that `custom` steps may name. One is asked every frame until it answers true.
     void DefineCheck(std::string name, std::function<bool()> isDone) { checks_[std::move(name)] = std::move(isDone); }
     const std::function<bool()>* FindCheck(const std::string& name) const;
-    // A popup that a script leads the player into. Every other popup under the root is kept closed for as long as a
-    // tutorial runs, whatever opens it, the attendance and the offline reward excepted: over the script, it would
-    // hide what the script frames and take no press.
-    void AllowPopup(const Object& popup) { allowedPopups_.insert(&popup); }
+    // A popup that tutorial `idx` leads the player into. Every other popup under the root is kept closed for as long
+    // as a tutorial runs, whatever opens it, those that rise over the tutorial excepted: under the dim, it would hide
+    // what the script frames and take no press.
+    void AllowPopup(int idx, const Object& popup) { allowedPopups_[idx].insert(&popup); }
+
+    // The control that the running step frames, looked for afresh each frame: none between steps, nor when it is gone.
+    void SetFramed(std::function<Object*()> framed) { framed_ = std::move(framed); }
+    Object* Framed() const { return framed_ ? framed_() : nullptr; }
+    // Whether the object lies over the tutorial, to be answered before it: in a popup that rose over it, or in the
+    // game's dialog.
+    bool LiesOver(const Object& object) const;
 
     int NowIdx = -1;
     CanvasGroup* img_black = nullptr;
@@ -56,9 +68,19 @@ private:
     Task DoTuto();
     void HideOtherPopups();
     void HidePopupsExcept(const std::function<bool(const Object&)>& staysOpen);
+    bool MayStayOpen(const Object& popup) const;
+    bool HasAWayOn() const;
+    void WatchTheWayOn();
+    void HidePopupsOver(const Object& framed);
+    void StopRunning();
 
     std::map<std::string, std::function<bool()>> checks_;
-    std::set<const Object*> allowedPopups_;
+    std::map<int, std::set<const Object*>> allowedPopups_;
+    std::set<const Object*> risen_;
+    std::function<Object*()> framed_;
+    float blockedSeconds_ = 0;
+    int putAsideIdx_ = -1;
+    double putAsideAt_ = 0;  // real seconds since the start
     bool running_ = false;
 };
 

@@ -1,4 +1,4 @@
-#include "services/Ctr_PowerSaveMode.h"
+#include "screens/system/Ctr_PowerSaveMode.h"
 
 #include <fmt/format.h>
 

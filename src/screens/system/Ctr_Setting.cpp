@@ -1,4 +1,4 @@
-#include "services/Ctr_Setting.h"
+#include "screens/system/Ctr_Setting.h"
 
 #include <algorithm>
 #include <functional>

@@ -1,4 +1,4 @@
-#include "services/Ctr_DevPopup.h"
+#include "screens/system/Ctr_DevPopup.h"
 
 #include "engine/ui/Label.h"
 #include "platform/Device.h"

@@ -1,4 +1,4 @@
-#include "services/Ctr_ResumeLoad.h"
+#include "screens/system/Ctr_ResumeLoad.h"
 
 #include "battle/InGameUiMgr.h"
 #include "engine/ui/Label.h"
