@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <numeric>
+#include <set>
 
 #include "battle/Ctr_BtnSkill.h"
 #include "battle/InGameMgr.h"
@@ -294,6 +295,24 @@ TEST_P(MenusRead, EveryQuestFitsTheQuestBar) {
         game.RunFrames();
         game.ExpectReadable("the quest " + quest._id);
     }
+}
+
+// A locked tab shows its name at the size of an open tab's caption, 29 to 31, rather than shrunk beside its padlock.
+TEST_P(MenusRead, ALockedTabsNameReadsAsLargeAsAnOpenOnes) {
+    TestGame game({.language = GetParam()});
+    game.EnterAt(30);
+    std::set<std::string> locked;
+    for (const char* opens : {"OnClickMenuTab(4)", "OnClickMenuTab(1)", "BtnClick_Mission"}) {
+        ASSERT_TRUE(game.WaitFor(opens, 5)) << opens;
+        game.Tap(opens);
+        game.Wait(1);
+        for (const Driver::ShownText& shown : game.Texts()) {
+            if (shown.name != "lbl_locked") continue;
+            locked.insert(shown.text);
+            EXPECT_GE(shown.size, 28) << shown.text;
+        }
+    }
+    EXPECT_EQ(locked.size(), 4) << "the exchange, the second skill set and the missions' Stage II and Hunt II";
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, MenusRead, testing::ValuesIn(AllLanguages),

@@ -1,7 +1,8 @@
 // Damage numbers of hits that land together: each starts beside those still showing at the same spot, and beside a bar
 // that its rise would cross, at the same height, so that none rises through another or a bar while there is space
 // beside or above, and one shown clear of the others, or once they are gone, keeps the place it was given. They are
-// compared where they are drawn, inside the room.
+// compared where they are drawn, inside the room, and with those of a fellow pool, such as the misses, as with their
+// own.
 #include <gtest/gtest.h>
 
 #include "engine/ui/Canvas.h"
@@ -19,13 +20,18 @@ protected:
         for (int i = 0; i < 8; ++i) {
             Object& number = kit::FloatAway(*kit::Hidden(kit::Group(pool, "Number", Center(200, 60))), Rise, 0.8f);
             kit::Unstack(
-                number, room, [] { return Vec2(Width, Height); }, Line, Rise, &bars);
+                number, room, [] { return Vec2(Width, Height); }, Line, Rise, &bars, &misses);
+            Object& miss = kit::FloatAway(*kit::Hidden(kit::Group(misses, "Miss", Center(200, 60))), Rise, 0.8f);
+            kit::Unstack(
+                miss, room, [] { return Vec2(Width, Height); }, Line, Rise, &bars, &pool);
         }
     }
 
     // As the battle shows a pooled number: placed, then shown. Answers where it stands.
-    Vec2 ShownAt(Vec2 at) {
-        for (Object* number : pool.Children()) {
+    Vec2 ShownAt(Vec2 at) { return ShownFrom(pool, at); }
+
+    Vec2 ShownFrom(Object& from, Vec2 at) {
+        for (Object* number : from.Children()) {
             if (number->IsActive()) continue;
             number->SetPosition(at);
             number->SetActive(true);
@@ -40,6 +46,8 @@ protected:
     const Object& room = kit::Group(canvas, "Room", Fill(100, 200, 100, 300));
     Object& bars = kit::Group(canvas, "Bars");
     Object& pool = kit::Group(canvas, "Pool");
+    // A pool of another kind that shows at the same spots, as a miss where a hit's number would be.
+    Object& misses = kit::Group(canvas, "Misses");
 };
 
 TEST_F(Unstack, StandsEachNumberOfAVolleyBesideTheOthers) {
@@ -59,6 +67,12 @@ TEST_F(Unstack, ComparesNumbersWhereTheRoomKeepsThemAndTakesAnotherRowOnlyWhenOn
     RunFrames(50);
     for (int i = 0; i < 3; ++i) ShownAt({540, 900});
     EXPECT_EQ(ShownAt({540, 900}), Vec2(540, 900 + Rise + Line)) << "the fourth of a volley in a row that holds three";
+}
+
+TEST_F(Unstack, StandsBesideThoseOfAFellowPoolAsBesideItsOwn) {
+    EXPECT_EQ(ShownFrom(misses, {500, 900}), Vec2(500, 900));
+    EXPECT_EQ(ShownAt({500, 900}), Vec2(500 + Step, 900)) << "a number beside a miss";
+    EXPECT_EQ(ShownFrom(misses, {500, 900}), Vec2(500 - Step, 900)) << "a miss beside the number and the other miss";
 }
 
 TEST_F(Unstack, StandsBesideABarThatItsRiseWouldCross) {

@@ -106,7 +106,7 @@ void BuildAccountButtons(Object& column, Ctr_Setting& setting) {
     AccountButton(grid, "Btn_CS", Hue::Violet, "icons/ui/mail", "문의하기").OnClick("BtnClick_CS", [&setting] {
         setting.BtnClick_CS();
     });
-    setting.Obj_BtnRestore = AccountButton(grid, "Obj_BtnRestore", Hue::Grey, "icons/ui/refresh", "구매 복원")
+    setting.Obj_BtnRestore = AccountButton(grid, "Obj_BtnRestore", Hue::Pink, "icons/ui/refresh", "구매 복원")
                                  .OnClick("BtnClick_Restore", [&setting] { setting.BtnClick_Restore(); })
                                  .object;
     setting.Obj_BtnPurchaseFailed =

@@ -70,8 +70,14 @@ private:
 
 class Unstacker final : public Component {
 public:
-    Unstacker(const Object& room, std::function<Vec2()> extent, float line, float rise, const Object* keepClearOf)
-        : room_(room), extent_(std::move(extent)), line_(line), rise_(rise), keepClearOf_(keepClearOf) {}
+    Unstacker(const Object& room, std::function<Vec2()> extent, float line, float rise, const Object* keepClearOf,
+              const Object* fellows)
+        : room_(room),
+          extent_(std::move(extent)),
+          line_(line),
+          rise_(rise),
+          keepClearOf_(keepClearOf),
+          fellows_(fellows) {}
 
 private:
     static constexpr int MostSteps = 3;  // to each side
@@ -106,14 +112,7 @@ private:
     // stands beside, or that it starts a line below, or a line above the top of its rise. Of what it keeps clear of,
     // its text stays clear all the way up.
     bool Crosses(Vec2 at) const {
-        for (const Object* sibling : Owner().Parent()->Children()) {
-            const Unstacker* other = sibling->Find<Unstacker>();
-            if (sibling == &Owner() || !sibling->IsActive() || !other) continue;
-            const Vec2 there(sibling->Position());
-            const bool beside = std::abs(at.x - there.x) >= (Width() + other->Width()) / 2 + Gap();
-            const bool below = at.y <= there.y - line_, above = at.y >= there.y + rise_ + line_;
-            if (!beside && !below && !above) return true;
-        }
+        if (CrossesOneOf(*Owner().Parent(), at) || (fellows_ && CrossesOneOf(*fellows_, at))) return true;
         if (!keepClearOf_) return false;
         const float textHalf = extent_().y / 2 - rise_;
         const Rect way =
@@ -125,11 +124,24 @@ private:
         });
     }
 
+    bool CrossesOneOf(const Object& pool, Vec2 at) const {
+        for (const Object* sibling : pool.Children()) {
+            const Unstacker* other = sibling->Find<Unstacker>();
+            if (sibling == &Owner() || !sibling->IsActive() || !other) continue;
+            const Vec2 there(sibling->Position());
+            const bool beside = std::abs(at.x - there.x) >= (Width() + other->Width()) / 2 + Gap();
+            const bool below = at.y <= there.y - line_, above = at.y >= there.y + rise_ + line_;
+            if (!beside && !below && !above) return true;
+        }
+        return false;
+    }
+
     const Object& room_;
     std::function<Vec2()> extent_;
     float line_;
     float rise_;
     const Object* keepClearOf_;
+    const Object* fellows_;
 };
 
 // From 0 to 1 and back.
@@ -200,8 +212,8 @@ Object& KeepWithin(Node node, const Object& room, std::function<Vec2()> extent) 
 }
 
 Object& Unstack(Node node, const Object& room, std::function<Vec2()> extent, float line, float rise,
-                const Object* keepClearOf) {
-    return node->Add<Unstacker>(room, std::move(extent), line, rise, keepClearOf).Owner();
+                const Object* keepClearOf, const Object* fellows) {
+    return node->Add<Unstacker>(room, std::move(extent), line, rise, keepClearOf, fellows).Owner();
 }
 
 }  // namespace kit

@@ -46,8 +46,8 @@ Object& KeepWithin(Node node, const Object& room, std::function<Vec2()> extent =
 // same height instead, inside `room`, so that the numbers of hits landing together stand side by side rather than
 // print over each other or over a bar. Only a full row sends it to another. `extent` is the size about its centre that
 // stays in the room, its text and twice its rise, as `KeepWithin` takes it; `line` is a line of its text. Its text
-// has to be written before it is shown.
+// has to be written before it is shown. The pop-ups of another pool, `fellows`, count as its siblings.
 Object& Unstack(Node node, const Object& room, std::function<Vec2()> extent, float line, float rise,
-                const Object* keepClearOf = nullptr);
+                const Object* keepClearOf = nullptr, const Object* fellows = nullptr);
 
 }  // namespace kit
