@@ -244,15 +244,21 @@ int NoticesLeft(const TestGame& game) {
     return left;
 }
 
-TEST(Account, ASecondPressDuringTheDeletionChangesNothingAndTheDeletedAccountLeavesNothingBehind) {
-    Cloud cloud;
-    TestGame game(Phone(cloud));
+// A linked phone player holding the deletion's button down; answers the account.
+std::string HoldTheDeletion(TestGame& game) {
     game.EnterAt(500);
     game.Tap("BtnClick_Setting");
     AlertAfter(game, [&] { StartLink(game); });
     const std::string account = Player().uid;
     game.Tap("BtnClick_DeleteAccount");
     game.Press("BtnClickOn_DelAccount");
+    return account;
+}
+
+TEST(Account, ASecondPressDuringTheDeletionChangesNothingAndTheDeletedAccountLeavesNothingBehind) {
+    Cloud cloud;
+    TestGame game(Phone(cloud));
+    const std::string account = HoldTheDeletion(game);
     ASSERT_TRUE(game.WaitUntil(Veiled, 6));
     game.Release();
     game.Tap("BtnClickOn_DelAccount");  // The dialog lies over the veil.
@@ -274,12 +280,7 @@ TEST(Account, ASecondPressDuringTheDeletionChangesNothingAndTheDeletedAccountLea
 TEST(Account, TheDeletionCountdownEndsWithItsPanel) {
     Cloud cloud;
     TestGame game(Phone(cloud));
-    game.EnterAt(500);
-    game.Tap("BtnClick_Setting");
-    AlertAfter(game, [&] { StartLink(game); });
-    const std::string account = Player().uid;
-    game.Tap("BtnClick_DeleteAccount");
-    game.Press("BtnClickOn_DelAccount");
+    const std::string account = HoldTheDeletion(game);
     game.Wait(1);
     game.Back();  // closes the settings behind the panel
     game.Back();  // asks whether to end the game, in the panel's place

@@ -260,14 +260,20 @@ TEST(Tutorials, LeftInTheMiddleGiveTheGameBackAndComeAgainLater) {
     EXPECT_FALSE(AppData().isTutoComplete(4));
 }
 
-// A popup that one script leads into is no business of another's: left open, it covers what that one frames.
-TEST(Tutorials, CloseAtOnceThePopupsThatOnlyAnotherTutorialLeadsInto) {
-    TestGame game;
+// A player of stage 50 whose second skill slot is empty, at the start of the skill tutorial.
+InGameUiMgr& StartTheSkillTutorial(TestGame& game) {
     game.EnterAt(50);
     InGameUiMgr& ui = Frame();
     Player().List_Slot_Skill.at(1).clear();
     std::erase(Player().List_TutoComplete, 3);
     ui.TutoCtr->SetTuto(3);
+    return ui;
+}
+
+// A popup that one script leads into is no business of another's: left open, it covers what that one frames.
+TEST(Tutorials, CloseAtOnceThePopupsThatOnlyAnotherTutorialLeadsInto) {
+    TestGame game;
+    InGameUiMgr& ui = StartTheSkillTutorial(game);
     game.RunFrames(2);
     Object& soulInfo = ui.MenuMobCtr->PopSelectCtr->Owner();
     ui.MenuMobCtr->PopSelectCtr->SetItem(0);
@@ -281,11 +287,7 @@ TEST(Tutorials, CloseAtOnceThePopupsThatOnlyAnotherTutorialLeadsInto) {
 // A stray tap in the list opened the card of a skill that the player doesn't own, whose equip button is greyed.
 TEST(Tutorials, FrameAnEquipButtonOnlyForWhatThePlayerOwns) {
     TestGame game;
-    game.EnterAt(50);
-    InGameUiMgr& ui = Frame();
-    Player().List_Slot_Skill.at(1).clear();
-    std::erase(Player().List_TutoComplete, 3);
-    ui.TutoCtr->SetTuto(3);
+    InGameUiMgr& ui = StartTheSkillTutorial(game);
     ASSERT_TRUE(FollowUntil(game, [&ui] { return ui.Obj_PanMenus.at(InGameUiMgr::SkillTab)->IsActive(); }));
     game.Wait(0.5);
     const std::vector<Ctr_ItemCopies*> rows = ui.MenuSkillCtr->Rows();
