@@ -11,6 +11,8 @@
 #include "battle/MobSoulCtr.h"
 #include "platform/Device.h"
 #include "playerdata/AppDataMgr.h"
+#include "screens/progression/Ctr_ItemMissionPass.h"
+#include "screens/progression/Ctr_Mission.h"
 #include "screens/progression/Ctr_Quest.h"
 #include "shell/localization/Localize.h"
 #include "support/TestGame.h"
@@ -313,6 +315,26 @@ TEST_P(MenusRead, ALockedTabsNameReadsAsLargeAsAnOpenOnes) {
         }
     }
     EXPECT_EQ(locked.size(), 4) << "the exchange, the second skill set and the missions' Stage II and Hunt II";
+}
+
+// A pass reward's tag, "Free" or the ad mark, sat over the top of the reward's icon.
+TEST_P(MenusRead, APassRewardsTagStandsClearOfItsIcon) {
+    TestGame game({.language = GetParam()});
+    game.EnterAt(30);
+    game.Tap("BtnClick_Mission");
+    game.Tap("OnClickTab_Stage");
+    game.Wait(1);
+    int rows = 0;
+    Frame().MissionCtr->Owner().ForEachBelow<Ctr_ItemMissionPass>([&](const Ctr_ItemMissionPass& row) {
+        if (!row.IsLive()) return;
+        ++rows;
+        for (const auto& [icons, tag] : {std::pair{row.TR_IconRoot, "Free"}, std::pair{row.TR_IconRootPre, "Icon"}}) {
+            const Rect tagged = icons->Parent()->FindDescendant(tag)->GlobalRect();
+            EXPECT_TRUE(tagged.Intersection(icons->GlobalRect()).IsEmpty()) << tag;
+        }
+    });
+    EXPECT_GT(rows, 0);
+    game.ExpectReadable("the stage pass");
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, MenusRead, testing::ValuesIn(AllLanguages),

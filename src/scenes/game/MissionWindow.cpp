@@ -65,10 +65,11 @@ Track BuildTrack(Object& card, const char* name, const Placement& place, bool ad
     // The scene's names of the ad track's parts end in "Pre".
     const std::string suffix = ad ? "Pre" : "";
     Track track{};
-    track.iconRoot = &RewardIcons(well, "TR_IconRoot" + suffix, Fill(30, 22, 30, 44));
+    // The track's tag takes the top of the well, and the reward's icon stands below it.
+    track.iconRoot = &RewardIcons(well, "TR_IconRoot" + suffix, Fill(30, 40, 30, 40));
     track.reward = kit::Label(well, "lbl_reward" + suffix, BottomBand(40, 4).At(0, 4), theme::Number.Sized(30));
     if (ad) {
-        kit::Icon(well, "icons/ui/ad", TopLeft(48, 48).At(4, -4));
+        kit::Icon(well, "icons/ui/ad", TopLeft(36, 36).At(6, -2));
     } else {
         kit::Badge(well, "Free", TopLeft(88, 34).At(4, -4), "무료", theme::Selection);
     }
