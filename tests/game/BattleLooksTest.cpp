@@ -19,10 +19,14 @@
 
 namespace {
 
-// Notes where its bar was drawn at the last picture, if it was.
+// Notes where its object was drawn at the last picture, if it was, and how clear.
 struct DrawnAt : Drawable {
-    void Draw(Painter& painter) override { where = painter.state.transform.BoundsOf(Owner().LocalRect()); }
+    void Draw(Painter& painter) override {
+        where = painter.state.transform.BoundsOf(Owner().LocalRect());
+        opacity = painter.state.opacity;
+    }
     std::optional<Rect> where;
+    float opacity = 0;
 };
 
 class EnemyBars : public testing::Test {
@@ -80,6 +84,25 @@ TEST_F(EnemyBars, HideWhileTheGoldDungeonsWaveWaitsOffScreenAndThenStandOverEach
         }
     }
     EXPECT_GE(seen, 5) << "the waves came into view";
+}
+
+// A shout is typed a letter a frame after a blank start, and the bubble showed empty until the first letter.
+TEST(SpeechBubble, ShowsItsShoutFromTheFirstFrameItIsSeen) {
+    TestGame game;
+    game.EnterAt(400);
+    auto& mark = kit::Group(*Frame().Obj_comment, "Mark", Fill()).Add<DrawnAt>();
+    Frame().ShowCommentChr("ICE THORN!", false);
+    int seen = 0;
+    for (int frame = 0; frame < 16; ++frame) {
+        mark.where.reset();
+        game.Screenshot(game.dataDir / "bubble.png");
+        if (mark.where && mark.opacity > 0) {
+            ++seen;
+            EXPECT_NE(Frame().lbl_comment->Text().find_first_not_of(' '), std::string::npos) << "empty at " << frame;
+        }
+        game.RunFrames();
+    }
+    EXPECT_GE(seen, 10) << "the shout is typed in view";
 }
 
 // In world units along x, from the fighter's figure as it is posed now.

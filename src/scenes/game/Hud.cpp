@@ -3,6 +3,8 @@
 #include "battle/CtrGaugeChr.h"
 #include "battle/Ctr_ChangePower.h"
 #include "battle/InGameUiMgr.h"
+#include "engine/draw/Painter.h"
+#include "engine/ui/CanvasEffect.h"
 #include "scenes/game/FrameParts.h"
 #include "scenes/game/ProgressScreens.h"
 #include "scenes/kit/Kit.h"
@@ -33,6 +35,20 @@ void BuildStagePanel(Object& area, InGameUiMgr& ui) {
                           .OnClick("BtnClick_BossStart", [&ui] { ui.BtnClick_BossStart(); });
     ui.Obj_BtnBossStart = kit::Hidden(kit::Pulse(boss, 0.05f, 1.2f));
 }
+
+// A shout is typed a letter a frame after a blank start; until its first letter the bubble stays clear, so that
+// it is never seen empty.
+class ClearWhileBlank final : public CanvasEffect {
+public:
+    explicit ClearWhileBlank(const Label& text) : text_(text) {}
+
+    void Apply(Painter& painter, const Rect&) override {
+        if (text_.Text().find_first_not_of(' ') == std::string::npos) painter.state.opacity = 0;
+    }
+
+private:
+    const Label& text_;
+};
 
 kit::ButtonParts SideButton(Object& column, std::string_view sprite, std::string_view caption) {
     return kit::SideButton(column, "Side", Center(SideButtonSize, SideButtonSize), sprite, caption);
@@ -144,6 +160,7 @@ void BuildBattleHud(Object& area, InGameUiMgr& ui) {
     ui.Obj_comment = &bubble;
     ui.lbl_comment =
         kit::Label(bubble, "lbl_comment", Fill(14, 6), theme::Heading.Sized(34).Colored(theme::Ink).OneLine());
+    bubble.Add<ClearWhileBlank>(*ui.lbl_comment);
 
     Object& power = kit::Plate(area, "Ctr_ChangePower", Top(560, 76).At(0, -290));
     ui.ChangePowerCtr = &power.Add<Ctr_ChangePower>();
