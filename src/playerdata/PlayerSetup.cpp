@@ -12,8 +12,6 @@ namespace {
 using AppDefines::Crypt_Int;
 using Slots = std::vector<std::string>;
 
-constexpr size_t kSkillSlots = 5;
-constexpr size_t kSoulSlots = 5;
 constexpr size_t kArtifactSlots = 4;
 constexpr int kAbilitySets = 3;
 constexpr int kLowestArtifactGrade = 3;

@@ -7,6 +7,9 @@
 #include "playerdata/AppDefines.h"
 
 inline constexpr int kAbilitySlots = 4;
+// A skill group holds five skills, and the mage takes five souls along.
+inline constexpr int kSkillSlots = 5;
+inline constexpr int kSoulSlots = 5;
 // Players below this stage are ranked among the newcomers.
 inline constexpr int kVeteranStage = 800;
 

@@ -14,6 +14,8 @@
 #include "screens/progression/Ctr_ItemMissionPass.h"
 #include "screens/progression/Ctr_Mission.h"
 #include "screens/progression/Ctr_Quest.h"
+#include "screens/upgrade/Ctr_MonsterMenu.h"
+#include "screens/upgrade/Ctr_SkillMenu.h"
 #include "shell/localization/Localize.h"
 #include "support/TestGame.h"
 #include "tables/TableDataMgr.h"
@@ -193,6 +195,28 @@ TEST_F(MenusInPlay, ASkillAndASoulEquippedFromTheirMenusFightInTheBattle) {
     EXPECT_EQ(kept ? kept->_id : "", skill);
     const auto* back = Battle().MobSoulList.front()->NowSoulMob();
     EXPECT_EQ(back ? back->_id : "", soul);
+}
+
+// The slot choice and the soul screen offered a sixth slot, which no stage opens.
+TEST_F(MenusInPlay, AtTheLastStageEverySkillAndSoulSlotOnOfferIsOpen) {
+    game.EnterAt(Stage, [](PlayerData& player) { player.Max_Stage = AppDefines::Crypt_Int(Tables().LastStage()); });
+    game.Tap("OnClickMenuTab(1)");
+    auto& choice = static_cast<Ctr_PopEquipSkill&>(*Frame().MenuSkillCtr->PopEquipCtr);
+    choice.SetInfo(Tables().TD_Skill().front()._id);
+    game.RunFrames();
+    ASSERT_TRUE(choice.IsLive());
+    EXPECT_EQ(choice.list_slot.size(), Player().List_Slot_Skill.size());
+    for (size_t slot = 0; slot < choice.list_slot.size(); ++slot) {
+        EXPECT_FALSE(choice.list_slot[slot]->Obj_Locked->IsActive()) << "skill slot " << slot;
+        EXPECT_TRUE(choice.Obj_Fingers.at(slot)->IsActive()) << "skill slot " << slot;
+    }
+
+    game.Tap("ClosePopup");
+    game.Tap("OnClickMenuTab(2)");
+    const Ctr_MonsterMenu& souls = *Frame().MenuMobCtr;
+    EXPECT_EQ(souls.list_slot.size(), Player().List_Slot_Soul.size());
+    for (size_t slot = 0; slot < souls.list_slot.size(); ++slot)
+        EXPECT_FALSE(souls.list_slot[slot]->Obj_Locked->IsActive()) << "soul slot " << slot;
 }
 
 TEST_F(MenusInPlay, AFinishedQuestPaysItsGemsAndTheNextOneFollows) {

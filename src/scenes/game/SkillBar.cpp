@@ -3,14 +3,13 @@
 #include "battle/Ctr_BtnSkill.h"
 #include "battle/InGameUiMgr.h"
 #include "engine/ui/CanvasEffect.h"
+#include "playerdata/PlayerSetup.h"
 #include "scenes/game/FrameParts.h"
 #include "scenes/kit/Kit.h"
 #include "tables/TableRows.h"
 
 namespace {
 
-// A group holds five skills.
-constexpr int SkillSlots = 5;
 constexpr float SlotSize = 132;
 
 // The frame takes the colour of the equipped skill's grade when drawn, as the slot changes by itself.
@@ -64,5 +63,5 @@ void BuildSkillBar(Object& area, InGameUiMgr& ui) {
     Object& row = kit::Row(bar, "Row", Fill(16, 0), 24);
     ui.Tab_AutoSkill = kit::Tab(row, "Tab_AutoSkill", Center(148, 112), "AUTO", kit::Hue::Green);
     kit::OnClick(ui.Tab_AutoSkill, "OnClickTab_SkillAuto", [&ui] { ui.OnClickTab_SkillAuto(); });
-    for (int i = 0; i < SkillSlots; ++i) ui.List_SkillSlot.push_back(&BuildSkillSlot(row));
+    for (int i = 0; i < kSkillSlots; ++i) ui.List_SkillSlot.push_back(&BuildSkillSlot(row));
 }

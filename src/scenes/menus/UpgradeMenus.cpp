@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "battle/Ctr_BtnSkill.h"
+#include "playerdata/PlayerSetup.h"
 #include "scenes/kit/Kit.h"
 #include "screens/upgrade/Ctr_MonsterMenu.h"
 #include "screens/upgrade/Ctr_SkillMenu.h"
@@ -14,7 +15,6 @@ namespace {
 using kit::Hue;
 
 constexpr Vec2 CellSize{190, 226};
-constexpr int SlotCount = 6;
 
 std::vector<Color> GradeColors() {
     return {theme::Grades.begin(), theme::Grades.end()};
@@ -130,16 +130,17 @@ Detail<Popup> BuildDetail(Object& popups, std::string_view title, const std::str
     return kit::Label(stats, std::move(name), Wide(height), theme::Body.Left());
 }
 
-// The slot-choice popup: one widget per slot, made by `slotAt`, with a pointer at each open one.
+// The slot-choice popup: `count` widgets, one per slot, made by `slotAt`, with a pointer at each open one.
 template <class Popup>
-Popup& BuildEquipPopup(Object& popups, Ctr_CopiesMenu& menu, const std::function<Object&(Object&, Popup&)>& slotAt) {
+Popup& BuildEquipPopup(Object& popups, Ctr_CopiesMenu& menu, int count,
+                       const std::function<Object&(Object&, Popup&)>& slotAt) {
     const auto frame = kit::Popup(popups, "Pan_SelectEquipSlot", {980, 440}, "장착할 슬롯 선택");
     auto& choice = frame.object->Add<Popup>();
     frame.OnClose("ClosePopup", [&choice] { choice.ClosePopup(); });
     choice.menu = &menu;
     // The slots stand high enough for the fingers to point from below, clear of a skill's MP figure.
     Object& row = kit::Row(frame.body, "Slots", Fill(0, 0, 0, 90), 12);
-    for (int slot = 0; slot < SlotCount; ++slot) {
+    for (int slot = 0; slot < count; ++slot) {
         Object& widget = slotAt(row, choice);
         kit::OnClick(widget, FillText("SelectSlot({0})", slot), [&choice, slot] { choice.SelectSlot(slot); });
         choice.Obj_Fingers.push_back(kit::Finger(widget, "Obj_Finger", Bottom(0, 0).At(0, -10)));
@@ -228,12 +229,12 @@ Ctr_SkillMenu& BuildSkillMenu(Object& panel, Object& popups, Object& menuTab) {
     auto& detail = BuildSkillDetail(popups, menu);
     menu.PopSelectCtr = &detail;
     menu.templateScrollItem = CellTemplate<Ctr_ItemSkill>("icons/skill/", detail);
-    auto& choice =
-        BuildEquipPopup<Ctr_PopEquipSkill>(popups, menu, [](Object& row, Ctr_PopEquipSkill& popup) -> Object& {
-            Ctr_BtnSkill& button = BuildSkillSlot(row);
-            popup.list_slot.push_back(&button);
-            return button.Owner();
-        });
+    auto& choice = BuildEquipPopup<Ctr_PopEquipSkill>(popups, menu, kSkillSlots,
+                                                      [](Object& row, Ctr_PopEquipSkill& popup) -> Object& {
+                                                          Ctr_BtnSkill& button = BuildSkillSlot(row);
+                                                          popup.list_slot.push_back(&button);
+                                                          return button.Owner();
+                                                      });
     menu.PopEquipCtr = &choice;
     return menu;
 }
@@ -247,7 +248,7 @@ Ctr_MonsterMenu& BuildSoulMenu(Object& panel, Object& popups, Object& menuTab) {
     menu.templateScrollItem = CellTemplate<Ctr_ItemSoul>("portraits/", detail);
 
     Object& slots = kit::Row(BarOf(menu), "Slots", Left(730, 148), 8, Align::Start);
-    for (int index = 0; index < SlotCount; ++index) {
+    for (int index = 0; index < kSoulSlots; ++index) {
         Ctr_SlotSoul& slot = BuildSoulSlot(slots, detail);
         Object& widget = slot.Owner();
         widget.place.size = {112, 112};
@@ -257,12 +258,12 @@ Ctr_MonsterMenu& BuildSoulMenu(Object& panel, Object& popups, Object& menuTab) {
             .OnClick("BtnClick_Remove", [&slot] { slot.BtnClick_Remove(); });
         menu.list_slot.push_back(&slot);
     }
-    auto& choice =
-        BuildEquipPopup<Ctr_PopEquipSoul>(popups, menu, [&detail](Object& row, Ctr_PopEquipSoul& popup) -> Object& {
-            Ctr_SlotSoul& slot = BuildSoulSlot(row, detail);
-            popup.list_slot.push_back(&slot);
-            return slot.Owner();
-        });
+    auto& choice = BuildEquipPopup<Ctr_PopEquipSoul>(popups, menu, kSoulSlots,
+                                                     [&detail](Object& row, Ctr_PopEquipSoul& popup) -> Object& {
+                                                         Ctr_SlotSoul& slot = BuildSoulSlot(row, detail);
+                                                         popup.list_slot.push_back(&slot);
+                                                         return slot.Owner();
+                                                     });
     menu.PopEquipCtr = &choice;
     return menu;
 }
