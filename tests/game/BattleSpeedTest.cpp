@@ -138,10 +138,7 @@ TEST(BattleSpeed, AnAdFreePlayersFastPlayLastsOnThePowerSaveScreen) {
     game.Tap("OnClickMenuTab(4)");
     game.Tap("OnClickTab_Package");
     game.Tap("BtnClick_BuyNoAds");
-    ASSERT_TRUE(game.WaitFor("Store_Buy", 3));
-    game.Tap("Store_Buy");
-    ASSERT_TRUE(game.WaitFor("BtnClick_Alert", 3));
-    game.Tap("BtnClick_Alert");
+    ASSERT_TRUE(game.PayOnTheSheet());
     game.Wait(2);
     ASSERT_TRUE(Player().IsAdFree());
     ASSERT_EQ(TimeScale(), 1.5f);

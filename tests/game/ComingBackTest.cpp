@@ -55,10 +55,7 @@ protected:
         TakeAd("BtnClick_GemAD(0)");
         game.Tap("OnClickTab_Limited");
         game.Tap("BtnClick_BuyLimitedPackKey");
-        ASSERT_TRUE(game.WaitFor("Store_Buy", 3));
-        game.Tap("Store_Buy");
-        ASSERT_TRUE(game.WaitFor("BtnClick_Alert", 3));
-        game.Tap("BtnClick_Alert");
+        ASSERT_TRUE(game.PayOnTheSheet());
         game.Tap("OnClickMenuTab(0)");
     }
 

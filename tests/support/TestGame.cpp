@@ -35,6 +35,14 @@ void TestGame::EnterAt(int stage, const std::function<void(PlayerData&)>& prepar
     });
 }
 
+bool TestGame::PayOnTheSheet() {
+    if (!WaitFor("Store_Buy", 3)) return false;
+    Tap("Store_Buy");
+    if (!WaitFor("BtnClick_Alert", 3)) return false;
+    Tap("BtnClick_Alert");
+    return true;
+}
+
 bool TestGame::PayAndCloseBeforeTheAnswer() {
     if (!WaitFor("Store_Buy", 3)) return false;
     Press("Store_Buy");

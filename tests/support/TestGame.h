@@ -23,6 +23,9 @@ public:
     // Every live label fits, and shows no Korean unless that is the language. `where` names the screen in failures.
     void ExpectReadable(std::string_view where);
 
+    // On the store's sheet, the payment goes through and its alert is closed. False when the sheet or the alert never
+    // came.
+    bool PayOnTheSheet();
     // On the store's sheet, the payment goes through and the app is closed before it hears back. False when the sheet
     // never came.
     bool PayAndCloseBeforeTheAnswer();
