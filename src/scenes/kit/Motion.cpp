@@ -1,6 +1,8 @@
 #include "scenes/kit/Motion.h"
 
+#include <algorithm>
 #include <optional>
+#include <vector>
 
 #include "engine/draw/Painter.h"
 #include "engine/tween/Ease.h"
@@ -82,58 +84,84 @@ public:
 private:
     static constexpr int MostSteps = 3;  // to each side
 
+    // Another number showing, where it stands and how wide it is.
+    struct Fellow {
+        Vec2 at;
+        float width;
+    };
+
+    // What a place is tested against, taken once: a number tries up to 28 places beside as many others.
+    struct Surroundings {
+        Rect room;
+        Vec2 extent;
+        std::vector<Fellow> fellows;
+        std::vector<Rect> clearOf;  // the boxes of what it keeps clear of that show
+    };
+
     // Beside the siblings still showing, or the things to keep clear of, that it would cross, one step to the right,
     // one to the left, and on, until it crosses none. It keeps to its height; only a full row sends it up, above the
     // others' rise, and where the room has no space up there, a line or more down.
     void OnEnabled() override {
-        const Vec2 given = InRoom(Vec2(Owner().Position()));
-        const float step = Width() + Gap();
+        const Surroundings around = Survey();
+        const Vec2 given = InRoom(around, Vec2(Owner().Position()));
+        const float step = around.extent.x + Gap();
         for (const float height : {given.y, given.y + rise_ + line_, given.y - line_, given.y - 2 * line_}) {
             for (int k = 0; k <= 2 * MostSteps; ++k) {
                 const int side = (k + 1) / 2 * (k % 2 == 1 ? 1 : -1);
-                const Vec2 at = InRoom({given.x + static_cast<float>(side) * step, height});
-                if (!Crosses(at)) return Owner().SetPosition(at);
+                const Vec2 at = InRoom(around, {given.x + static_cast<float>(side) * step, height});
+                if (!Crosses(around, at)) return Owner().SetPosition(at);
             }
         }
         Owner().SetPosition(given);
     }
 
-    float Width() const { return extent_().x; }
+    Surroundings Survey() const {
+        Surroundings around{room_.GlobalRect(), extent_(), {}, {}};
+        GatherFellows(*Owner().Parent(), around.fellows);
+        if (fellows_) GatherFellows(*fellows_, around.fellows);
+        if (keepClearOf_) {
+            for (const Object* thing : keepClearOf_->Children()) {
+                if (thing->IsActive())
+                    around.clearOf.push_back(Rect::Around(Vec2(thing->Position()), thing->place.size));
+            }
+        }
+        return around;
+    }
+
+    void GatherFellows(const Object& pool, std::vector<Fellow>& fellows) const {
+        for (const Object* sibling : pool.Children()) {
+            const Unstacker* other = sibling->Find<Unstacker>();
+            if (sibling != &Owner() && sibling->IsActive() && other) {
+                fellows.push_back({Vec2(sibling->Position()), other->extent_().x});
+            }
+        }
+    }
+
     float Gap() const { return line_ / 4; }
 
     // Where the room lets it be drawn: this and its siblings are compared there.
-    Vec2 InRoom(Vec2 at) const {
-        const Rect room = room_.GlobalRect();
-        const Vec2 half = glm::min(extent_(), room.Size()) / 2.f;
-        return glm::clamp(at, room.Min() + half, room.Max() - half);
+    static Vec2 InRoom(const Surroundings& around, Vec2 at) {
+        const Vec2 half = glm::min(around.extent, around.room.Size()) / 2.f;
+        return glm::clamp(at, around.room.Min() + half, around.room.Max() - half);
     }
 
     // Every number rises as far, and those shown earlier are ahead on the way: this one stays clear of another that it
     // stands beside, or that it starts a line below, or a line above the top of its rise. Of what it keeps clear of,
     // its text stays clear all the way up.
-    bool Crosses(Vec2 at) const {
-        if (CrossesOneOf(*Owner().Parent(), at) || (fellows_ && CrossesOneOf(*fellows_, at))) return true;
-        if (!keepClearOf_) return false;
-        const float textHalf = extent_().y / 2 - rise_;
-        const Rect way =
-            Rect::Between({at.x - Width() / 2, at.y - textHalf}, {at.x + Width() / 2, at.y + rise_ + textHalf});
-        return std::ranges::any_of(keepClearOf_->Children(), [&way](const Object* thing) {
-            const Rect box = Rect::Around(Vec2(thing->Position()), thing->place.size);
-            return thing->IsActive() && way.x < box.Max().x && box.x < way.Max().x && way.y < box.Max().y &&
-                   box.y < way.Max().y;
+    bool Crosses(const Surroundings& around, Vec2 at) const {
+        const float width = around.extent.x;
+        const bool crossesFellow = std::ranges::any_of(around.fellows, [&](const Fellow& other) {
+            const bool beside = std::abs(at.x - other.at.x) >= (width + other.width) / 2 + Gap();
+            const bool below = at.y <= other.at.y - line_, above = at.y >= other.at.y + rise_ + line_;
+            return !beside && !below && !above;
         });
-    }
-
-    bool CrossesOneOf(const Object& pool, Vec2 at) const {
-        for (const Object* sibling : pool.Children()) {
-            const Unstacker* other = sibling->Find<Unstacker>();
-            if (sibling == &Owner() || !sibling->IsActive() || !other) continue;
-            const Vec2 there(sibling->Position());
-            const bool beside = std::abs(at.x - there.x) >= (Width() + other->Width()) / 2 + Gap();
-            const bool below = at.y <= there.y - line_, above = at.y >= there.y + rise_ + line_;
-            if (!beside && !below && !above) return true;
-        }
-        return false;
+        if (crossesFellow || around.clearOf.empty()) return crossesFellow;
+        const float textHalf = around.extent.y / 2 - rise_;
+        const Rect way =
+            Rect::Between({at.x - width / 2, at.y - textHalf}, {at.x + width / 2, at.y + rise_ + textHalf});
+        return std::ranges::any_of(around.clearOf, [&way](const Rect& box) {
+            return way.x < box.Max().x && box.x < way.Max().x && way.y < box.Max().y && box.y < way.Max().y;
+        });
     }
 
     const Object& room_;
