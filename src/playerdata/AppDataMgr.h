@@ -192,6 +192,7 @@ private:
     enum class SaveFile { Closed, Unreadable, InUse };
 
     SaveFile saveFile_ = SaveFile::Closed;
+    std::string written_;           // The player as this run last wrote the file; empty when it may hold another.
     std::string unreadableSaveAt_;  // Empty unless this run found one.
 };
 

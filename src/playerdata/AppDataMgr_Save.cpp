@@ -42,9 +42,15 @@ std::string OrEmptyMark(const std::string& text) {
 
 }  // namespace
 
+// A kill's save comes right after its mission's, with nothing changed between: the file holds it already, and only a
+// flush would add to it.
 void AppDataMgr::SavePlayerData_NoLog(Flush flush) {
     if (saveFile_ == SaveFile::Unreadable) SetUnreadableSaveAside();
-    if (saveFile_ == SaveFile::InUse) AppUtil::SaveEncryptFile(playerData.ToJson(), Data_Player, flush);
+    if (saveFile_ != SaveFile::InUse) return;
+    std::string json = playerData.ToJson();
+    if (flush == Flush::Later && json == written_) return;
+    const bool saved = AppUtil::SaveEncryptFile(json, Data_Player, flush);
+    written_ = saved ? std::move(json) : std::string();
 }
 
 void AppDataMgr::SavePlayerData(Flush flush) {
@@ -59,6 +65,7 @@ void AppDataMgr::SavePlayerDataCloud(Callback callback) {
 
 void AppDataMgr::LoadPlayerData() {
     saveFile_ = SaveFile::InUse;
+    written_.clear();
     if (AppUtil::ExistEncryptFile(Data_Player)) {
         if (auto saved = ReadSaveFile()) {
             playerData = std::move(*saved);
@@ -74,6 +81,7 @@ void AppDataMgr::LoadPlayerData() {
 }
 
 void AppDataMgr::SetUnreadableSaveAside() {
+    written_.clear();
     const auto keptAt = AppUtil::SetAsideEncryptFile(Data_Player);
     if (keptAt) saveFile_ = SaveFile::InUse;
     unreadableSaveAt_ = keptAt.value_or(Engine::Current().DataDir()).string();
@@ -101,6 +109,7 @@ bool AppDataMgr::ChangePlayerData(std::string_view json) {
 
 void AppDataMgr::DeletePlayerData() {
     saveFile_ = SaveFile::Closed;
+    written_.clear();
     AppUtil::DeleteEncryptFile(Data_Player);
 }
 
