@@ -151,6 +151,7 @@ private:
     TaskOf<FightEnd> RT_FightBoss(ChrController* boss);
     Task RT_BossEscapes(ChrController* boss);
     Task RT_Victory(bool breakPortal);
+    Task RT_BeforeLeavingField(float seconds);
     void LeaveField();
     void ClearFightDisplay();
     void ClearTargets();
@@ -213,7 +214,8 @@ private:
     void ZoomIn(float holdSeconds, float returnSeconds);
     Task SkillCameraEffect();
 
-    bool artifactOwed_ = false;  // The running artifact dungeon has not paid yet.
+    bool artifactOwed_ = false;   // The running artifact dungeon has not paid yet.
+    bool fieldDarkened_ = false;  // A dungeon's end faded the battle out, for the next fight's field to fade in.
 };
 
 inline InGameMgr& Battle() {
