@@ -15,7 +15,7 @@ namespace {
 
 constexpr std::array AttackShouts{"MAGIC DART!", "ICE THORN!", "GROUND SPIKE!", "FIRE BOOM!",    "ICE LANCE!",
                                   "FIRE BALL!",  "COLD WIND!", "DIVINE ARROW!", "LIGHTNING!",    "FIRE WALL!",
-                                  "CYCLONE!",    "METEO!",     "SPEAR STORM!",  "THUNDER STORM", "FIRE STROM"};
+                                  "CYCLONE!",    "METEOR!",    "SPEAR STORM!",  "THUNDER STORM", "FIRE STORM"};
 constexpr int FirstGrandSkill = 11;  // From here on the camera joins in.
 constexpr float BuffSeconds = 10;
 
