@@ -144,15 +144,6 @@ TEST(Account, ADeletedAccountStaysDeletedAndTheNextStartIsANewPlayer) {
     EXPECT_FALSE(cloud.Players().contains(account));
 }
 
-// Linked at that stage, with the cloud copy written just now.
-std::string LinkAt(TestGame& game, int stage) {
-    game.EnterAt(stage);
-    game.Tap("BtnClick_Setting");
-    EXPECT_EQ(AlertAfter(game, [&] { StartLink(game); }), "Signed in and saved to the cloud.");
-    game.Tap("BtnClick_Close");
-    return Player().uid;
-}
-
 TEST(Account, ALostSaveStartsANewPlayerWhoLeavesTheCloudCopyAloneUntilLinkedAgain) {
     TestCloud cloud;
     TestGame game(Phone(cloud));

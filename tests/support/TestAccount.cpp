@@ -1,6 +1,9 @@
 #include "support/TestAccount.h"
 
+#include <gtest/gtest.h>
+
 #include "platform/local/CloudFile.h"
+#include "playerdata/AppDataMgr.h"
 #include "playerdata/AppDefines.h"
 
 std::map<std::string, PlayerData> TestCloud::Players() const {
@@ -32,4 +35,12 @@ void StartLink(TestGame& game, int person) {
     game.Tap("BtnClick_LoginGoogle");
     const std::string choice = fmt::format("SignIn_Choose({})", person);
     if (game.WaitFor(choice, 5)) game.Tap(choice);
+}
+
+std::string LinkAt(TestGame& game, int stage) {
+    game.EnterAt(stage);
+    game.Tap("BtnClick_Setting");
+    EXPECT_EQ(AlertAfter(game, [&] { StartLink(game); }), "Signed in and saved to the cloud.");
+    game.Tap("BtnClick_Close");
+    return Player().uid;
 }

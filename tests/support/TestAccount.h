@@ -25,3 +25,6 @@ std::string AlertAfter(TestGame& game, const std::function<void()>& act);
 
 // Taps the link button and picks that row of the account chooser. A sign-in that fails shows no chooser.
 void StartLink(TestGame& game, int person = 1);
+
+// Enters at that stage and links through the settings, which it leaves closed; answers the account.
+std::string LinkAt(TestGame& game, int stage);
