@@ -198,7 +198,7 @@ int NoticesLeft(const TestGame& game) {
 
 // The quit confirmed from the end-game question records the departure, and the close that follows it does not again.
 TEST(Account, AQuitFromTheEndGameQuestionSchedulesOneNotice) {
-    Cloud cloud;
+    TestCloud cloud;
     TestGame game(Phone(cloud));
     game.EnterAt(500);
     game.Back();
