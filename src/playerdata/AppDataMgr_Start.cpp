@@ -7,6 +7,7 @@
 #include "playerdata/AppDataMgr.h"
 #include "playerdata/SceneLinks.h"
 #include "services/VL_AppHelper.h"
+#include "shell/GameSpeed.h"
 #include "shell/localization/Localize.h"
 #include "tables/BuildSettings.h"
 #include "tables/TableDataMgr.h"
@@ -44,7 +45,7 @@ void EndLinkUnlessSignedInAs(const std::string& linkedId, const std::string& nic
 
 void AppDataMgr::OnFirstRun() {
     Device::Current().KeepScreenAwake();
-    Engine::Current().frameRate = Device::Current().IsAndroid() ? 60 : 50;
+    GameSpeed::Get().SetOwnFrameRate(Device::Current().IsAndroid() ? 60 : 50);
     duid = Preferences().KeepFirst(prefs::InstallID, NewGuid());
     StartAnalytics();
     StartTask("LoadData", LoadData());

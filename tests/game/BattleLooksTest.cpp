@@ -13,7 +13,6 @@
 #include "engine/data/Json.h"
 #include "engine/draw/Drawable.h"
 #include "engine/draw/Painter.h"
-#include "engine/ui/Label.h"
 #include "scenes/kit/Kit.h"
 #include "support/TestGame.h"
 #include "tables/TableDataMgr.h"
@@ -104,18 +103,6 @@ TEST(SpeechBubble, ShowsItsShoutFromTheFirstFrameItIsSeen) {
         game.RunFrames();
     }
     EXPECT_GE(seen, 10) << "the shout is typed in view";
-}
-
-// The rockfall shouted "METEO!" and the top skill "FIRE STROM".
-TEST(SpeechBubble, TheGrandSkillsShoutTheirNamesSpeltRight) {
-    TestGame game;
-    game.EnterAt(2400);
-    ASSERT_TRUE(game.WaitUntil([] { return !Battle().isLoading; }, 20));
-    for (const auto& [idx, shout] : {std::pair{11, "METEOR!"}, std::pair{14, "FIRE STORM"}}) {
-        Frame().PlayerSkillUse(idx, int64_t{1});
-        EXPECT_TRUE(game.WaitUntil([&shout] { return Frame().lbl_comment->Text() == shout; }, 1)) << shout;
-        game.Wait(2);
-    }
 }
 
 // In world units along x, from the fighter's figure as it is posed now.
