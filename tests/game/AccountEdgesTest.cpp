@@ -15,6 +15,10 @@ namespace {
 namespace fs = std::filesystem;
 namespace prefs = AppDefines::constPrefKeys;
 
+bool IsLinked() {
+    return Preferences().GetInt(prefs::Login) == 1;
+}
+
 std::vector<CloudFile::Row> Rows(const TestCloud& cloud, const char* sql) {
     return CloudFile(cloud.folder.Path()).Run(sql);
 }
@@ -46,6 +50,34 @@ TEST(CloudRecords, OnlyTheOwnersSessionWritesAPurchaseRecordAndTheCloudIsTheOwne
     game.Wait(1);
     EXPECT_THAT(Rows(cloud, "SELECT key FROM records WHERE collection = 'pdata'"),
                 testing::ElementsAre(testing::ElementsAre(Player().uid)));
+}
+
+// The chooser lies over every scene, so a player can still pick an account after a long absence took the settings
+// away with the scene.
+TEST(LateSignIn, AnAnswerWhoseScreenIsGoneChangesNothing) {
+    TestCloud cloud;
+    TestGame game({.cloudDir = cloud.folder.Path(), .language = SystemLanguage::English});
+    game.EnterAt(300);
+    const std::string userId = VL_AppHelper::Instance().VL_UserID;
+    game.Tap("BtnClick_Setting");
+    game.Tap("BtnClick_LoginGoogle");
+    ASSERT_TRUE(game.WaitFor("SignIn_Choose(0)", 5));
+    game.Away(11000);
+    ASSERT_TRUE(game.WaitUntil([&] { return game.Scene() != AppDefines::constSceneName::Game; }, 5));
+    game.Tap("SignIn_Choose(0)");
+    ASSERT_TRUE(InGame(game));
+    game.Wait(3);
+    EXPECT_EQ(VL_AppHelper::Instance().VL_UserID, userId);
+    EXPECT_THAT(Rows(cloud, "SELECT account FROM sessions"), testing::IsEmpty()) << "no session is left open";
+    EXPECT_FALSE(IsLinked());
+    EXPECT_FALSE(game.CanTap("BtnClick_Alert"));
+
+    // The next link starts afresh, with nothing of the late one.
+    if (game.WaitFor("BtnClick_Close", 5)) game.Tap("BtnClick_Close");  // the offline reward of the absence
+    ASSERT_TRUE(game.WaitFor("BtnClick_Setting", 5)) << testing::PrintToString(game.TappableControls());
+    game.Tap("BtnClick_Setting");
+    EXPECT_EQ(AlertAfter(game, [&] { StartLink(game, 0); }), "Signed in and saved to the cloud.");
+    EXPECT_TRUE(IsLinked());
 }
 
 }  // namespace

@@ -190,10 +190,18 @@ void Ctr_Setting::BtnClick_LoginGoogle() {
 }
 
 // Every player links an account of their own through the chooser, a desktop's through Google's as Android's does.
+// The chooser lies over every scene, so its answer may come after a long absence has reloaded the scene and taken
+// these settings away: that answer is undone, and the install stays as it was, with no session of that account.
 void Ctr_Setting::SignInForLink() {
     VL_AppHelper& helper = VL_AppHelper::Instance();
-    const auto answer = [self = Handle<Ctr_Setting>(this)](bool ok) {
-        if (self) self->OnLinkSignIn(ok);
+    const auto answer = [self = Handle<Ctr_Setting>(this), userId = helper.VL_UserID,
+                         nickname = helper.VL_Nickname](bool ok) {
+        if (self) return self->OnLinkSignIn(ok);
+        if (!ok) return;
+        LogWarning("The sign-in answered after the settings had gone, so it is undone");
+        VL_AppHelper& services = VL_AppHelper::Instance();
+        services.SignOutFromGoogle();
+        services.UndoSignIn(userId, nickname);
     };
     const Device& device = Device::Current();
     // The phones' sign-in screen takes the app away, and its return is no absence.
