@@ -23,6 +23,67 @@ std::vector<CloudFile::Row> Rows(const TestCloud& cloud, const char* sql) {
     return CloudFile(cloud.folder.Path()).Run(sql);
 }
 
+// Phone X linked the account at stage 300; phone Y, at stage 60, signs in to it and is offered both copies.
+class ServerCopy : public testing::Test {
+protected:
+    void SetUp() override {
+        account = LinkAt(x, 300);
+        x.Close();
+        y.emplace(Phone(cloud));
+        y->EnterAt(60);
+        y->Tap("BtnClick_Setting");
+        StartLink(*y);
+        ASSERT_TRUE(y->WaitFor("BtnClick_DataSelect_Server", 10));
+    }
+
+    // Whether X, started again, still plays the account rather than being told that another phone took it.
+    bool XStillOwnsTheAccount() {
+        x.Relaunch();
+        const bool owns = InGame(x) && !x.WaitFor("BtnClick_Alert", 3) && IsLinked();
+        return owns && Player().Max_Stage.Number() == 300;
+    }
+
+    TestCloud cloud;
+    TestGame x{Phone(cloud)};
+    std::optional<TestGame> y;  // Made once X is closed: one game runs at a time.
+    std::string account;
+};
+
+TEST_F(ServerCopy, ADeviceRecordThatCannotBeWrittenTakesNothingAndMarksNothing) {
+    x.expectsErrors = y->expectsErrors = true;  // Both hear the log of the failed write.
+    y->SetOnline(false);
+    EXPECT_EQ(AlertAfter(*y, [&] { y->Tap("BtnClick_DataSelect_Server"); }),
+              "Sign-in failed.\nPlease try again shortly.");
+    y->SetOnline(true);
+    EXPECT_EQ(Player().Max_Stage.Number(), 60);
+    EXPECT_NE(Player().uid, account);
+    EXPECT_FALSE(IsLinked());
+
+    y->Relaunch();
+    ASSERT_TRUE(InGame(*y));
+    EXPECT_FALSE(y->WaitFor("BtnClick_Alert", 3)) << "no word of another device";
+    EXPECT_EQ(Player().Max_Stage.Number(), 60);
+    EXPECT_FALSE(IsLinked());
+    y->Close();
+    EXPECT_TRUE(XStillOwnsTheAccount());
+}
+
+TEST_F(ServerCopy, ClosingTheGameRightAfterTheChoiceKeepsTheCopyTheLinkAndTheRecordTogether) {
+    y->Tap("BtnClick_DataSelect_Server");
+    y->Close();
+    y->Relaunch();
+    ASSERT_TRUE(InGame(*y));
+    EXPECT_FALSE(y->WaitFor("BtnClick_Alert", 3));
+    EXPECT_EQ(Player().Max_Stage.Number(), 300);
+    EXPECT_EQ(Player().uid, account);
+    EXPECT_TRUE(IsLinked());
+    y->Close();
+
+    x.Relaunch();
+    ASSERT_TRUE(x.WaitFor("BtnClicked(true)", 20));
+    EXPECT_TRUE(x.ShowsText("You signed in on another device."));
+}
+
 // Unlinked, a purchase has no session to write its record with; linked, it goes under the account alone. The
 // cloud's folder and file are kept from the computer's other users.
 TEST(CloudRecords, OnlyTheOwnersSessionWritesAPurchaseRecordAndTheCloudIsTheOwnersAlone) {
