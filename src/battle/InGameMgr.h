@@ -60,7 +60,8 @@ public:
     void ResumeAllGameStop();
     void StopNowGame();
     void StopRTBuff();
-    // Stamps the moment for the offline reward, saves, and schedules its notification.
+    // Stamps the moment for the offline reward, saves, and schedules its notification, once until the app resumes:
+    // a quit confirmed in the game records it before the close pauses the app.
     void RecordDeparture();
 
     // Pools and backgrounds.
@@ -214,6 +215,7 @@ private:
     Task SkillCameraEffect();
 
     bool artifactOwed_ = false;  // The running artifact dungeon has not paid yet.
+    bool departed_ = false;      // Since the last resume.
 };
 
 inline InGameMgr& Battle() {

@@ -17,11 +17,13 @@ constexpr double RestartAfterHours = 3;
 void InGameMgr::OnPause(bool paused) {
     GameUiMgr->NoTouchTime = 0;
     if (paused) return RecordDeparture();
+    departed_ = false;
     // The absence is taken now, so that one of exactly three hours isn't made longer by the check's own wait.
     if (!std::exchange(isLoginCheckPause, false)) StartTask("RT_ResumeCheck", RT_ResumeCheck(UtcNow()));
 }
 
 void InGameMgr::RecordDeparture() {
+    if (std::exchange(departed_, true)) return;
     Player().LastPause = UtcNow().Text();
     AppData().SavePlayerData_NoLog(Flush::ToDisk);
     AppData().RegistLocalPush();

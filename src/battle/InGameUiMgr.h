@@ -87,7 +87,7 @@ public:
     void ShowHealPlayer(int64_t cure);
     // On a kill `realDmg` is the HP that the victim had left.
     void ShowDamage(bool isCri, int64_t dmg, int64_t realDmg, float leftPer, Vec3 setPos, ChrController& chr);
-    void ShowAvoid(Vec3 setPos);
+    void ShowAvoid(Vec3 setPos, ChrController& chr);
     void ShowDropGold(ChrController& chr);
     void ShowDropGem(ChrController& chr, const std::string& where);
     void ShowDropSoul(ChrController& chr, const std::string& soulId);

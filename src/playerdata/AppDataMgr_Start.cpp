@@ -7,6 +7,7 @@
 #include "playerdata/AppDataMgr.h"
 #include "playerdata/SceneLinks.h"
 #include "services/VL_AppHelper.h"
+#include "shell/GameSpeed.h"
 #include "shell/localization/Localize.h"
 #include "tables/BuildSettings.h"
 #include "tables/TableDataMgr.h"
@@ -33,9 +34,7 @@ void EndLinkUnlessSignedInAs(const std::string& linkedId, const std::string& nic
     VL_AppHelper& services = VL_AppHelper::Instance();
     if (services.VL_UserID == linkedId) return;
     LogWarning("The start signed in to another account than the linked one, so the install is no longer linked");
-    services.SignOut_CloudAuth();
-    services.VL_UserID = linkedId;
-    services.VL_Nickname = nickname;
+    services.UndoSignIn(linkedId, nickname);
     Preferences().Remove(prefs::Login);
     Preferences().Remove(prefs::LoginID);
 }
@@ -44,7 +43,7 @@ void EndLinkUnlessSignedInAs(const std::string& linkedId, const std::string& nic
 
 void AppDataMgr::OnFirstRun() {
     Device::Current().KeepScreenAwake();
-    Engine::Current().frameRate = Device::Current().IsAndroid() ? 60 : 50;
+    GameSpeed::Get().SetOwnFrameRate(Device::Current().IsAndroid() ? 60 : 50);
     duid = Preferences().KeepFirst(prefs::InstallID, NewGuid());
     StartAnalytics();
     StartTask("LoadData", LoadData());

@@ -229,7 +229,7 @@ TEST(PowerSave, SlowsMutesAndCountsUntilSlidOpen) {
     Player().LastViewAD_FastForward = DateTime().Text();
     screens.power->SetActive(true);
     screens.game.RunFrames(2);
-    EXPECT_EQ(engine.frameRate, Ctr_PowerSaveMode::SlowFrameRate);
+    EXPECT_EQ(engine.frameRate, GameSpeed::PowerSaveFrameRate);
     EXPECT_FLOAT_EQ(TimeScale(), 0.5f);
     EXPECT_TRUE(AudioMgr::Instance().mute());
     EXPECT_EQ(screens.power->lbl_gold->Text(), "0");
@@ -245,12 +245,12 @@ TEST(PowerSave, SlowsMutesAndCountsUntilSlidOpen) {
     Slider& slider = *screens.power->slider_unlock;
     screens.power->OnPointDown_Slider();
     EXPECT_FLOAT_EQ(TimeScale(), 1);
-    EXPECT_EQ(engine.frameRate, Ctr_PowerSaveMode::SlidingFrameRate);
+    EXPECT_EQ(engine.frameRate, GameSpeed::SlidingFrameRate);
     slider.SetValue(0.9f);
     screens.power->OnPointUp_Slider();
     EXPECT_EQ(slider.Value(), 0) << "snaps back";
     EXPECT_FLOAT_EQ(TimeScale(), 0.5f);
-    EXPECT_EQ(engine.frameRate, Ctr_PowerSaveMode::SlowFrameRate);
+    EXPECT_EQ(engine.frameRate, GameSpeed::PowerSaveFrameRate);
 
     slider.SetValue(1);
     screens.game.RunSeconds(1.3f);

@@ -2,6 +2,7 @@
 // behaviours place them in canvas units, so the pools fill the whole canvas.
 #include "battle/CtrGaugeChr.h"
 #include "battle/DropItemCtr.h"
+#include "battle/HitNumber.h"
 #include "battle/InGameUiMgr.h"
 #include "scenes/game/FrameParts.h"
 #include "scenes/kit/Kit.h"
@@ -41,6 +42,7 @@ Template DamageNumber(std::string name, TextStyle style, float rise, const Objec
                       const Object* fellows = nullptr) {
     return [name = std::move(name), style, rise, &room, bars, fellows](Object& parent) -> Object& {
         Object& number = kit::Group(parent, name, Center(360, 96));
+        number.Add<HitNumber>();
         ::Label& label = *kit::Label(number, "lbl_damage", Fill(), style);
         const auto extent = [&label, rise] { return label.TextSize() + Vec2(0, 2 * rise); };
         kit::KeepWithin(number, room, extent);
@@ -55,6 +57,7 @@ Template Evasion(const Object& room, const Object& bars, const Object& numbers) 
         constexpr float Width = 300, Height = 70, Rise = 70;
         const TextStyle style = theme::Title.Sized(46).Colored(theme::Mana);
         Object& text = kit::Group(parent, "ActTextAvoid", Center(Width, Height));
+        text.Add<HitNumber>();
         ::Label& label = *kit::Text(text, "MISS", Fill(), style);
         const auto extent = [&label] { return label.TextSize() + Vec2(0, 2 * Rise); };
         kit::KeepWithin(text, room, extent);
