@@ -74,6 +74,8 @@ public:
 
     // Camera
     Vec2 ToScreen(Vec3 world) const;  // In canvas units.
+    // Where a figure of the world is drawn as it is posed now, in canvas units.
+    Rect ToScreen(const Animator& figure) const;
     void HitCameraEffect();
     void HitAreaCameraEffect();
     void SetCarmeraSkillEffect();

@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr float ArtUnitsToWorld = 0.01f;
 constexpr float Shown = 0.5f;
 
 // From canvas units, whose origin is at the bottom left.
@@ -24,13 +23,6 @@ Rect Union(const Rect& a, const Rect& b) {
     if (a.IsEmpty()) return b;
     if (b.IsEmpty()) return a;
     return Rect::Between(glm::min(a.Min(), b.Min()), glm::max(a.Max(), b.Max()));
-}
-
-// The parts as they are posed now, on the canvas.
-Rect FigureOnCanvas(const Animator& figure) {
-    const Rect art = figure.PosedBounds();
-    const Rect world = Rect::Between(art.Min() * ArtUnitsToWorld, art.Max() * ArtUnitsToWorld);
-    return (Camera::Main()->WorldToCanvas() * figure.Owner().ToGlobal()).BoundsOf(world);
 }
 
 void AddCanvasBoxes(std::vector<DrawnBox>& boxes) {
@@ -57,13 +49,13 @@ void AddCanvasBoxes(std::vector<DrawnBox>& boxes) {
 }
 
 void AddWorldBoxes(std::vector<DrawnBox>& boxes) {
-    if (!WorldIsDrawn()) return;
+    if (!WorldIsDrawn() || !InGameMgr::InstanceOrNull()) return;
     Object& root = Engine::Current().SceneRoot();
     root.ForEachBelow<ChrController>([&boxes](const ChrController& fighter) {
         const Animator* figure = fighter.Owner().Find<Animator>();
         if (!fighter.Owner().IsLive() || !figure || figure->color.a <= Shown) return;
         boxes.push_back(
-            {"fighter", fighter.IsPlayer() ? "mage" : fighter.Owner().name, {}, FromTop(FigureOnCanvas(*figure))});
+            {"fighter", fighter.IsPlayer() ? "mage" : fighter.Owner().name, {}, FromTop(Battle().ToScreen(*figure))});
     });
     root.ForEachBelow<MobSoulCtr>([&boxes](const MobSoulCtr& soul) {
         if (!soul.Owner().IsLive()) return;
@@ -71,7 +63,7 @@ void AddWorldBoxes(std::vector<DrawnBox>& boxes) {
         for (const Drawable* look : soul.renders) {
             const auto* figure = dynamic_cast<const Animator*>(look);
             if (figure && figure->Owner().IsLive() && figure->color.a > Shown)
-                drawn = Union(drawn, FigureOnCanvas(*figure));
+                drawn = Union(drawn, Battle().ToScreen(*figure));
         }
         const TableData_Mob* mob = soul.NowSoulMob();
         if (!drawn.IsEmpty()) boxes.push_back({"soul", mob ? mob->_id : soul.Owner().name, {}, FromTop(drawn)});
