@@ -1,7 +1,5 @@
 #include "scenes/kit/Motion.h"
 
-#include <optional>
-
 #include "engine/draw/Painter.h"
 #include "engine/tween/Ease.h"
 #include "engine/ui/CanvasEffect.h"
