@@ -183,7 +183,9 @@ void AppDataMgr::LogoutDevice() {
     GameSpeed::Get().Begin(GameSpeed::Cause::OtherDevice);
 }
 
+// The record goes under the linked account alone: an install that is not linked has no session to write with.
 void AppDataMgr::SavePurchaseData(const std::string& transactionId, const std::string& receipt) {
+    if (Preferences().GetInt(prefs::Login) <= 0) return;
     const Json record = Json::Of({{"tid", OrEmptyMark(transactionId)}, {"rc", OrEmptyMark(receipt)}});
     const std::string key = fmt::format("{}_{}", AppUtil::TimeStamp(UtcNow(), "_"), RandomInt(100, 1000));
     VL_AppHelper::Instance().SaveGameDataCloudChild(cloud::Purchases, key, record.Dump(), [](bool written) {

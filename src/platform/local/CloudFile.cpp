@@ -31,12 +31,18 @@ CloudFile::~CloudFile() {
     sqlite3_close(connection_);
 }
 
+// The file holds every account's save, device record, receipts and password hash, so the computer's other users get
+// neither it nor its folder, whose journals SQLite makes with the file's own permissions. A cloud made before is
+// closed up as well.
 void CloudFile::Open() {
     if (connection_) return;
+    namespace fs = std::filesystem;
     std::error_code ignored;
-    std::filesystem::create_directories(path_.parent_path(), ignored);
-    if (sqlite3_open(path_.c_str(), &connection_) == SQLITE_OK &&
-        sqlite3_busy_timeout(connection_, LockWaitMilliseconds) == SQLITE_OK &&
+    fs::create_directories(path_.parent_path(), ignored);
+    fs::permissions(path_.parent_path(), fs::perms::owner_all, ignored);
+    const bool opened = sqlite3_open(path_.c_str(), &connection_) == SQLITE_OK;
+    fs::permissions(path_, fs::perms::owner_read | fs::perms::owner_write, ignored);
+    if (opened && sqlite3_busy_timeout(connection_, LockWaitMilliseconds) == SQLITE_OK &&
         sqlite3_exec(connection_, Schema, nullptr, nullptr, nullptr) == SQLITE_OK)
         return;
     const Failure failure(sqlite3_errmsg(connection_));

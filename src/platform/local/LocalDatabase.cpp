@@ -6,7 +6,6 @@
 
 namespace {
 constexpr const char* Boards = "rank";
-constexpr const char* Purchases = "pdata";
 
 ServiceError Denied() {
     return {ServiceError::Refused, "Permission denied"};
@@ -107,7 +106,7 @@ void LocalDatabase::Read(const DatabasePath& path, const DatabaseQuery& query, R
 Answer<> LocalDatabase::Replace(const Address& address, const Json& value) {
     Answer<> answer;
     file_.Transact([&] {
-        if (!MayWrite(address, value)) {
+        if (!MayWrite(address)) {
             answer = Denied();
         } else if (address.IsWholeCollection()) {
             file_.Run("DELETE FROM records WHERE collection = ?", {address.collection});
@@ -121,12 +120,10 @@ Answer<> LocalDatabase::Replace(const Address& address, const Json& value) {
     return answer;
 }
 
-bool LocalDatabase::MayWrite(const Address& address, const Json& value) const {
+bool LocalDatabase::MayWrite(const Address& address) const {
     const LocalAccounts::Caller caller = accounts_.CurrentCaller();
     if (address.IsWholeCollection()) return address.isRanking && caller.isOperator;
-    if (address.IsOwnedBy(caller)) return true;
-    return address.collection == Purchases && address.below.size() == 1 && !HoldsNothing(value) &&
-           Load(address).IsNull();
+    return address.IsOwnedBy(caller);
 }
 
 Json LocalDatabase::Load(const Address& address) const {

@@ -1,0 +1,144 @@
+// The account at its edges: a link cut short, purchases on a second phone, a cloud copy that cannot be read, who may
+// write what in the cloud, and a sign-in that answers after its screen has gone.
+#include <filesystem>
+
+#include <gmock/gmock.h>
+
+#include "engine/core/Prefs.h"
+#include "platform/local/CloudFile.h"
+#include "playerdata/AppDataMgr.h"
+#include "services/VL_AppHelper.h"
+#include "support/TestAccount.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+namespace prefs = AppDefines::constPrefKeys;
+
+bool IsLinked() {
+    return Preferences().GetInt(prefs::Login) == 1;
+}
+
+std::vector<CloudFile::Row> Rows(const TestCloud& cloud, const char* sql) {
+    return CloudFile(cloud.folder.Path()).Run(sql);
+}
+
+// Phone X linked the account at stage 300; phone Y, at stage 60, signs in to it and is offered both copies.
+class ServerCopy : public testing::Test {
+protected:
+    void SetUp() override {
+        account = LinkAt(x, 300);
+        x.Close();
+        y.emplace(Phone(cloud));
+        y->EnterAt(60);
+        y->Tap("BtnClick_Setting");
+        StartLink(*y);
+        ASSERT_TRUE(y->WaitFor("BtnClick_DataSelect_Server", 10));
+    }
+
+    // Whether X, started again, still plays the account rather than being told that another phone took it.
+    bool XStillOwnsTheAccount() {
+        x.Relaunch();
+        const bool owns = InGame(x) && !x.WaitFor("BtnClick_Alert", 3) && IsLinked();
+        return owns && Player().Max_Stage.Number() == 300;
+    }
+
+    TestCloud cloud;
+    TestGame x{Phone(cloud)};
+    std::optional<TestGame> y;  // Made once X is closed: one game runs at a time.
+    std::string account;
+};
+
+TEST_F(ServerCopy, ADeviceRecordThatCannotBeWrittenTakesNothingAndMarksNothing) {
+    x.expectsErrors = y->expectsErrors = true;  // Both hear the log of the failed write.
+    y->SetOnline(false);
+    EXPECT_EQ(AlertAfter(*y, [&] { y->Tap("BtnClick_DataSelect_Server"); }),
+              "Sign-in failed.\nPlease try again shortly.");
+    y->SetOnline(true);
+    EXPECT_EQ(Player().Max_Stage.Number(), 60);
+    EXPECT_NE(Player().uid, account);
+    EXPECT_FALSE(IsLinked());
+
+    y->Relaunch();
+    ASSERT_TRUE(InGame(*y));
+    EXPECT_FALSE(y->WaitFor("BtnClick_Alert", 3)) << "no word of another device";
+    EXPECT_EQ(Player().Max_Stage.Number(), 60);
+    EXPECT_FALSE(IsLinked());
+    y->Close();
+    EXPECT_TRUE(XStillOwnsTheAccount());
+}
+
+TEST_F(ServerCopy, ClosingTheGameRightAfterTheChoiceKeepsTheCopyTheLinkAndTheRecordTogether) {
+    y->Tap("BtnClick_DataSelect_Server");
+    y->Close();
+    y->Relaunch();
+    ASSERT_TRUE(InGame(*y));
+    EXPECT_FALSE(y->WaitFor("BtnClick_Alert", 3));
+    EXPECT_EQ(Player().Max_Stage.Number(), 300);
+    EXPECT_EQ(Player().uid, account);
+    EXPECT_TRUE(IsLinked());
+    y->Close();
+
+    x.Relaunch();
+    ASSERT_TRUE(x.WaitFor("BtnClicked(true)", 20));
+    EXPECT_TRUE(x.ShowsText("You signed in on another device."));
+}
+
+// Unlinked, a purchase has no session to write its record with; linked, it goes under the account alone. The
+// cloud's folder and file are kept from the computer's other users.
+TEST(CloudRecords, OnlyTheOwnersSessionWritesAPurchaseRecordAndTheCloudIsTheOwnersAlone) {
+    TestCloud cloud;
+    TestGame game(Phone(cloud));
+    game.EnterAt(300);
+    const auto buyGems = [&] {
+        game.Tap("OnClickMenuTab(4)");
+        game.Tap("OnClickTab_Package");
+        game.Tap("BtnClick_BuyPackGem1");
+        ASSERT_TRUE(game.PayOnTheSheet());
+        game.Tap("OnClickMenuTab(4)");
+    };
+    buyGems();
+    game.Wait(1);
+    EXPECT_THAT(Rows(cloud, "SELECT key FROM records WHERE collection = 'pdata'"), testing::IsEmpty());
+    EXPECT_EQ(fs::status(cloud.folder.Path()).permissions() & fs::perms::all, fs::perms::owner_all);
+    EXPECT_EQ(fs::status(cloud.folder / "cloud.sqlite").permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write);
+
+    game.Tap("BtnClick_Setting");
+    ASSERT_EQ(AlertAfter(game, [&] { StartLink(game); }), "Signed in and saved to the cloud.");
+    game.Tap("BtnClick_Close");
+    buyGems();
+    game.Wait(1);
+    EXPECT_THAT(Rows(cloud, "SELECT key FROM records WHERE collection = 'pdata'"),
+                testing::ElementsAre(testing::ElementsAre(Player().uid)));
+}
+
+// The chooser lies over every scene, so a player can still pick an account after a long absence took the settings
+// away with the scene.
+TEST(LateSignIn, AnAnswerWhoseScreenIsGoneChangesNothing) {
+    TestCloud cloud;
+    TestGame game({.cloudDir = cloud.folder.Path(), .language = SystemLanguage::English});
+    game.EnterAt(300);
+    const std::string userId = VL_AppHelper::Instance().VL_UserID;
+    game.Tap("BtnClick_Setting");
+    game.Tap("BtnClick_LoginGoogle");
+    ASSERT_TRUE(game.WaitFor("SignIn_Choose(0)", 5));
+    game.Away(11000);
+    ASSERT_TRUE(game.WaitUntil([&] { return game.Scene() != AppDefines::constSceneName::Game; }, 5));
+    game.Tap("SignIn_Choose(0)");
+    ASSERT_TRUE(InGame(game));
+    game.Wait(3);
+    EXPECT_EQ(VL_AppHelper::Instance().VL_UserID, userId);
+    EXPECT_THAT(Rows(cloud, "SELECT account FROM sessions"), testing::IsEmpty()) << "no session is left open";
+    EXPECT_FALSE(IsLinked());
+    EXPECT_FALSE(game.CanTap("BtnClick_Alert"));
+
+    // The next link starts afresh, with nothing of the late one.
+    if (game.WaitFor("BtnClick_Close", 5)) game.Tap("BtnClick_Close");  // the offline reward of the absence
+    ASSERT_TRUE(game.WaitFor("BtnClick_Setting", 5)) << testing::PrintToString(game.TappableControls());
+    game.Tap("BtnClick_Setting");
+    EXPECT_EQ(AlertAfter(game, [&] { StartLink(game, 0); }), "Signed in and saved to the cloud.");
+    EXPECT_TRUE(IsLinked());
+}
+
+}  // namespace
