@@ -84,6 +84,65 @@ TEST_F(ServerCopy, ClosingTheGameRightAfterTheChoiceKeepsTheCopyTheLinkAndTheRec
     EXPECT_TRUE(x.ShowsText("You signed in on another device."));
 }
 
+// Install X's copy in the cloud was damaged into a text; install Y, at stage 60, links the account.
+class DamagedCloudCopy : public testing::TestWithParam<SystemLanguage> {
+protected:
+    void SetUp() override {
+        account = LinkAt(x, 300);
+        x.Close();
+        CloudFile(cloud.folder.Path()).Run("UPDATE records SET json = ? WHERE collection = 'udata'", {Damaged});
+        AppOptions options = Phone(cloud);
+        options.language = GetParam();
+        y.emplace(options);
+        y->EnterAt(60);
+        y->Tap("BtnClick_Setting");
+        StartLink(*y);
+    }
+
+    static constexpr const char* Damaged = R"("eyJNYXhfU3RhZ2UiOnsiY2siOjMw")";
+    TestCloud cloud;
+    TestGame x{Phone(cloud)};
+    std::optional<TestGame> y;  // Made once X is closed: one game runs at a time.
+    std::string account;
+};
+
+TEST_P(DamagedCloudCopy, IsNamedAndCanBeReplacedByThisCopyWhileKeptAside) {
+    ASSERT_TRUE(y->WaitFor("BtnClick_Confirm(true)", 10));
+    y->ExpectReadable("the question about the damaged copy");
+    y->Tap("BtnClick_Confirm(true)");
+    ASSERT_TRUE(y->WaitFor("BtnClick_Alert", 10));
+    y->Tap("BtnClick_Alert");
+    EXPECT_TRUE(IsLinked());
+    EXPECT_EQ(Player().uid, account);
+    EXPECT_EQ(cloud.Players().at(account).Max_Stage.Number(), 60);
+    const auto aside = Rows(cloud, "SELECT key, json FROM records WHERE collection = 'udata_unread'");
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_EQ(aside[0][0], account);
+    EXPECT_THAT(aside[0][1], testing::HasSubstr(Damaged)) << "kept as it was";
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, DamagedCloudCopy, testing::ValuesIn(AllLanguages));
+
+TEST(DamagedCloudCopyEnglish, IsLeftAsItIsWhenThePlayerSaysNo) {
+    TestCloud cloud;
+    TestGame x(Phone(cloud));
+    LinkAt(x, 300);
+    x.Close();
+    TestGame y(Phone(cloud));
+    // Cut off in the middle, so it is not even JSON.
+    CloudFile(cloud.folder.Path())
+        .Run(R"(UPDATE records SET json = '{"Max_Stage":{"ck":30' WHERE collection = 'udata')");
+    y.EnterAt(60);
+    y.Tap("BtnClick_Setting");
+    StartLink(y);
+    ASSERT_TRUE(y.WaitFor("BtnClick_Confirm(false)", 10));
+    EXPECT_TRUE(y.ShowsText("Your cloud save can't be read."));
+    EXPECT_EQ(AlertAfter(y, [&] { y.Tap("BtnClick_Confirm(false)"); }), "Sign-in was cancelled.");
+    EXPECT_FALSE(IsLinked());
+    EXPECT_EQ(Rows(cloud, "SELECT json FROM records WHERE collection = 'udata'").at(0).at(0),
+              R"({"Max_Stage":{"ck":30)");
+}
+
 // Unlinked, a purchase has no session to write its record with; linked, it goes under the account alone. The
 // cloud's folder and file are kept from the computer's other users.
 TEST(CloudRecords, OnlyTheOwnersSessionWritesAPurchaseRecordAndTheCloudIsTheOwnersAlone) {
