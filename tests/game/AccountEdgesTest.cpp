@@ -4,6 +4,7 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/core/Files.h"
 #include "engine/core/Prefs.h"
 #include "platform/local/CloudFile.h"
 #include "playerdata/AppDataMgr.h"
@@ -82,6 +83,83 @@ TEST_F(ServerCopy, ClosingTheGameRightAfterTheChoiceKeepsTheCopyTheLinkAndTheRec
     x.Relaunch();
     ASSERT_TRUE(x.WaitFor("BtnClicked(true)", 20));
     EXPECT_TRUE(x.ShowsText("You signed in on another device."));
+}
+
+// Phone A buys ad-free; the player's other phones share its store account.
+class StoreAccount : public testing::Test {
+protected:
+    void BuyAdFree(TestGame& game) {
+        game.Tap("OnClickMenuTab(4)");
+        game.Tap("OnClickTab_Package");
+        game.Tap("BtnClick_BuyNoAds");
+        ASSERT_TRUE(game.PayOnTheSheet());
+        ASSERT_TRUE(Player().IsAdFree());
+        game.Tap("OnClickMenuTab(4)");
+    }
+
+    // The start grants or withdraws ad-free half a second after the store is up.
+    bool AdFreeOnceTheStoreIsUp(TestGame& game) {
+        game.Wait(3);
+        return Player().IsAdFree();
+    }
+
+    TestCloud cloud;
+};
+
+TEST_F(StoreAccount, AdFreeFollowsTheServerCopyToASecondPhone) {
+    TestGame a(Phone(cloud));
+    a.EnterAt(300);
+    BuyAdFree(a);
+    a.Tap("BtnClick_Setting");
+    ASSERT_EQ(AlertAfter(a, [&] { StartLink(a); }), "Signed in and saved to the cloud.");
+    a.Close();
+
+    TestGame b(Phone(cloud));
+    b.EnterAt(60);
+    b.Tap("BtnClick_Setting");
+    StartLink(b);
+    ASSERT_TRUE(b.WaitFor("BtnClick_DataSelect_Server", 10));
+    AlertAfter(b, [&] { b.Tap("BtnClick_DataSelect_Server"); });
+    ASSERT_TRUE(InGame(b));
+    EXPECT_TRUE(AdFreeOnceTheStoreIsUp(b));
+    b.Relaunch();
+    ASSERT_TRUE(InGame(b));
+    EXPECT_TRUE(AdFreeOnceTheStoreIsUp(b));
+}
+
+TEST_F(StoreAccount, RestoreOnASecondIphoneBringsBackAdFree) {
+    {
+        TestGame a(Phone(cloud, DeviceKind::Ios));
+        a.EnterAt(300);
+        BuyAdFree(a);
+    }
+
+    // Started offline, the second phone's start has no store to ask, so only the restore can tell.
+    TestGame b(Phone(cloud, DeviceKind::Ios));
+    b.expectsErrors = true;  // The remote configuration cannot be fetched.
+    b.SetOnline(false);
+    b.EnterAt(60);
+    b.SetOnline(true);
+    ASSERT_FALSE(AdFreeOnceTheStoreIsUp(b));
+    b.Tap("BtnClick_Setting");
+    b.Tap("BtnClick_Restore");
+    b.Wait(2);
+    EXPECT_TRUE(Player().IsAdFree());
+    EXPECT_TRUE(VL_AppHelper::Instance().List_PendingPurchaseComplete.empty());
+}
+
+// An older build kept the ledger on the device, where the player's ad-free was bought.
+TEST_F(StoreAccount, ALedgerKeptOnTheDeviceJoinsTheStoreAccounts) {
+    TestGame game(Phone(cloud));
+    WriteFileAtomically(game.dataDir / "services/store_ledger.json",
+                        R"([{"product":"pd_ad_free","transaction":"TEST.0123456789abcdef","confirmed":true}])");
+    game.EnterAt(300, [](PlayerData& player) { player.NoAds.Number(11836); });
+    EXPECT_TRUE(AdFreeOnceTheStoreIsUp(game));
+    game.Close();
+
+    TestGame other(Phone(cloud));
+    other.EnterAt(60);
+    EXPECT_TRUE(AdFreeOnceTheStoreIsUp(other));
 }
 
 // Install X's copy in the cloud was damaged into a text; install Y, at stage 60, links the account.
