@@ -14,10 +14,10 @@
 //   translated  true: it has a column in content/locale, in this order after the Korean key, and can be chosen;
 //               false: the file carries it, but English stands in for it
 //   label       how the language buttons name it
-#define TOVRIN_LANGUAGES(X)                                  \
-    X(Korean, kr, "ko", true, "한국어")                      \
-    X(English, en, "en", true, "ENGLISH")                    \
-    X(Japanese, jp, "ja", true, "日本語")                    \
+#define TOVRIN_LANGUAGES(X)               \
+    X(Korean, kr, "ko", true, "한국어")   \
+    X(English, en, "en", true, "ENGLISH") \
+    X(Japanese, jp, "ja", true, "日本語") \
     X(ChineseTraditional, cntw, "zh_TW", false, "中文(繁體)")
 
 #define TOVRIN_LANGUAGE_ENUMERATOR(Name, member, code, translated, label) Name,

@@ -146,8 +146,7 @@ TEST_P(OperatorToolsTexts, FitInEveryLanguage) {
     TestFrame::ExpectReadable("the operator's tools");
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, OperatorToolsTexts,
-                         testing::ValuesIn(TranslatedLanguages),
+INSTANTIATE_TEST_SUITE_P(Languages, OperatorToolsTexts, testing::ValuesIn(TranslatedLanguages),
                          [](const auto& info) { return std::string(InfoOf(info.param).code); });
 
 }  // namespace

@@ -139,9 +139,10 @@ TEST(PackTexts, FindsWhatIsMissingOrMistranslated) {
 
     Translations translations(project / "locale");
     translations.CheckCoverage(project.Path());
-    EXPECT_THAT(translations.faults, ElementsAre(HasSubstr("a.tsv:2"), HasSubstr("a.tsv:3"), HasSubstr("a.tsv:6"),
-                                                 HasSubstr("code.cpp:3: content/locale has no row for \"날 \"것\"\""),
-                                                 HasSubstr("table.tsv:2")));
+    EXPECT_THAT(
+        translations.faults,
+        ElementsAre(HasSubstr("a.tsv:2"), HasSubstr("a.tsv:3"), HasSubstr("a.tsv:6: no Japanese text (column 3)"),
+                    HasSubstr("code.cpp:3: content/locale has no row for \"날 \"것\"\""), HasSubstr("table.tsv:2")));
     EXPECT_THAT(translations.duplicates, ElementsAre(HasSubstr("a.tsv:5")));
 }
 

@@ -206,8 +206,7 @@ TEST_P(GameDialogLooks, EveryPanelHoldsItsLongestTexts) {
     EXPECT_TRUE(CanTap(Find("BtnClick_Gold")));
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, GameDialogLooks,
-                         testing::ValuesIn(TranslatedLanguages),
+INSTANTIATE_TEST_SUITE_P(Languages, GameDialogLooks, testing::ValuesIn(TranslatedLanguages),
                          [](const auto& info) { return GameDialogLooks::LanguageCode(info.param); });
 
 }  // namespace

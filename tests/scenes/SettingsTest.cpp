@@ -434,8 +434,7 @@ TEST_P(SettingsTexts, FitInEveryLanguage) {
     expectFits("operator");
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, SettingsTexts,
-                         testing::ValuesIn(TranslatedLanguages),
+INSTANTIATE_TEST_SUITE_P(Languages, SettingsTexts, testing::ValuesIn(TranslatedLanguages),
                          [](const auto& info) { return std::string(InfoOf(info.param).code); });
 
 }  // namespace

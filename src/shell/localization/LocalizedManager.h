@@ -12,8 +12,8 @@
 #include <unordered_map>
 
 #include "engine/core/Single.h"
-#include "shell/localization/Localize.h"
 #include "platform/Languages.h"
+#include "shell/localization/Localize.h"
 #include "shell/localization/LocalizedData.h"
 
 class Label;

@@ -55,8 +55,8 @@ Translations::Translations(const std::filesystem::path& localeDir) : localeDir_(
 
 void Translations::Add(const std::vector<std::string>& cells, const std::string& place) {
     if (cells.size() > TranslatedLanguages.size()) {
-        faults.push_back(fmt::format("{}: more cells than languages: a row is {} with a tab between them", place,
-                                     ColumnNames()));
+        faults.push_back(
+            fmt::format("{}: more cells than languages: a row is {} with a tab between them", place, ColumnNames()));
         return;
     }
     for (size_t column = 0; column < TranslatedLanguages.size(); ++column) {
