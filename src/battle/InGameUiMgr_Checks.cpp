@@ -35,10 +35,6 @@ bool IsLocked(int unlockStage) {
     return unlockStage >= Player().Max_Stage.Number();
 }
 
-bool HasLastingBoosts() {
-    return Player().IsAdFree() && !IsLocked(Common().unlock_bless);
-}
-
 }  // namespace
 
 Task InGameUiMgr::RT_CheckRefreshOneSec() {

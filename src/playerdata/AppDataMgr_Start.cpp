@@ -34,9 +34,7 @@ void EndLinkUnlessSignedInAs(const std::string& linkedId, const std::string& nic
     VL_AppHelper& services = VL_AppHelper::Instance();
     if (services.VL_UserID == linkedId) return;
     LogWarning("The start signed in to another account than the linked one, so the install is no longer linked");
-    services.SignOut_CloudAuth();
-    services.VL_UserID = linkedId;
-    services.VL_Nickname = nickname;
+    services.UndoSignIn(linkedId, nickname);
     Preferences().Remove(prefs::Login);
     Preferences().Remove(prefs::LoginID);
 }

@@ -196,6 +196,17 @@ int NoticesLeft(const TestGame& game) {
     return left;
 }
 
+// The quit confirmed from the end-game question records the departure, and the close that follows it does not again.
+TEST(Account, AQuitFromTheEndGameQuestionSchedulesOneNotice) {
+    TestCloud cloud;
+    TestGame game(Phone(cloud));
+    game.EnterAt(500);
+    game.Back();
+    game.Tap("BtnClick_EndGame(true)");
+    EXPECT_FALSE(game.IsRunning());
+    EXPECT_EQ(NoticesLeft(game), 1);
+}
+
 // A linked phone player holding the deletion's button down; answers the account.
 std::string HoldTheDeletion(TestGame& game) {
     game.EnterAt(500);

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "battle/ChrController.h"
 #include "battle/InGameUiMgr.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ScrollView.h"
@@ -12,7 +13,9 @@
 #include "screens/upgrade/Ctr_Book.h"
 #include "screens/upgrade/Ctr_ItemBook.h"
 #include "screens/upgrade/Ctr_MonsterMenu.h"
+#include "screens/upgrade/Ctr_PopArtifact.h"
 #include "screens/upgrade/Ctr_PopTower.h"
+#include "screens/upgrade/Ctr_StatusMenu.h"
 #include "screens/upgrade/Ctr_TowerRobe.h"
 #include "screens/upgrade/Ctr_TowerStaff.h"
 #include "shell/localization/Localize.h"
@@ -142,6 +145,41 @@ TEST_F(UpgradeScreens, TheAbilityOddsOpenFromTheAbilityPanel) {
     game.Tap("BtnClick_AbilityRate");
     EXPECT_EQ(game.TextOf("lbl_rateTitle"), Localize("*특성 변경 확률표*"));
     EXPECT_THAT(game.TextOf("lbl_rate").value_or(""), HasSubstr("%"));
+}
+
+// An equipped artifact of HP that is broken, raised or changed takes its HP with it at once: the mage's top HP, the HP
+// it has and its bar follow, and do not wait for the next fight.
+TEST(UpgradeScreensArtifacts, AnEquippedArtifactsBreakGradeUpOrChangeMovesTheMagesTopHPAtOnce) {
+    struct Case {
+        const char* action;
+        std::vector<const char*> taps;
+    };
+    for (const Case& change : {Case{"break", {"BtnClick_Break", "BtnClick_Confirm(true)"}},
+                               Case{"grade-up", {"BtnClick_GradeUp"}}, Case{"change", {"BtnClick_Change"}}}) {
+        SCOPED_TRACE(change.action);
+        TestGame game;
+        std::string equipped;
+        game.EnterAt(2000, [&equipped](PlayerData& player) {
+            player.AP.Number(1'000'000);
+            ArtifactInfo& artifact = *FindById(player.List_Artifact, player.List_Slot_Artifact.at(0));
+            artifact.grade = 5;
+            artifact.list_effect = {{"hp", AppDefines::Crypt_Float(400)}};
+            equipped = artifact.id;
+        });
+        game.Wait(1);
+        const int64_t before = Mage().SetHp.Number();
+        ASSERT_EQ(Mage().HP(), before) << "the mage starts unhurt";
+        game.Tap("OnClickMenuTab(0)");
+        game.Tap("OnClickTab_Artifact");
+        Frame().MenuUpgradeCtr->PopSelectArtifactCtr->SetItem(equipped);
+        game.RunFrames(2);
+        for (const char* tap : change.taps) game.Tap(tap);
+
+        ASSERT_NE(AppData().GetNowPlayerHP(), before) << "the artifact's HP went or changed";
+        EXPECT_EQ(Mage().SetHp.Number(), AppData().GetNowPlayerHP());
+        EXPECT_LE(Mage().HP(), Mage().SetHp.Number());
+        EXPECT_EQ(game.TextOf("lbl_leftHp"), AmountText(Mage().HP()));
+    }
 }
 
 }  // namespace

@@ -61,8 +61,10 @@ private:
     void OnLinkSignIn(bool ok);
     Task RT_LoginDataCheck();
     TaskOf<Ctr_Dialog::SelectDataType> AskWhichCopy(const PlayerData& server);
+    TaskOf<LinkEnd> ReplaceUnreadCopy(std::string serverJson);
     TaskOf<LinkEnd> UploadLocalCopy();
-    Task TakeServerCopy(std::string serverJson);
+    // False when nothing was taken.
+    TaskOf<bool> TakeServerCopy(std::string serverJson);
     Task EndLink(LinkEnd end);
     void MarkLinked();
     void OnRestored(VL_AppHelper::PurchaseResult result, const StoreProduct* product);
