@@ -27,6 +27,7 @@ constexpr float CameraLead = 2.5f;  // Of the camera's centre on the mage.
 constexpr float PortalDistance = 4;
 constexpr float PortalHeight = 1.4f;
 constexpr int LastStageWithHelp = 1000;
+constexpr float FieldFadeSeconds = 0.3f;
 
 }  // namespace
 
@@ -190,7 +191,7 @@ Task InGameMgr::RT_BossEscapes(ChrController* boss) {
     GameUiMgr->ShowGameResult(false, true);
     co_await Seconds(1.4f);
     GameUiMgr->SetBossFailed();
-    co_await Seconds(0.6f);
+    co_await RT_BeforeLeavingField(0.6f);
     LeaveField();
 }
 
@@ -199,7 +200,18 @@ Task InGameMgr::RT_Victory(bool breakPortal) {
     co_await Seconds(0.4f);
     GameUiMgr->ShowGameResult(true, false);
     if (breakPortal) Ani_Portal->Play("broken");
-    co_await Seconds(1.4f);
+    co_await RT_BeforeLeavingField(1.4f);
+}
+
+// Behind a dungeon's room lies the void, which is not the stage that comes next: over the wait's last moments the
+// battle fades out, and it stays dark until the next fight's field is set. The fade is on real time, so it is whole
+// before the room goes, at any speed.
+Task InGameMgr::RT_BeforeLeavingField(float seconds) {
+    if (InStage()) co_return co_await Seconds(seconds);
+    co_await Seconds(seconds - FieldFadeSeconds);
+    GameUiMgr->FadeGameTo(1, FieldFadeSeconds);
+    fieldDarkened_ = true;
+    co_await RealSeconds(FieldFadeSeconds);
 }
 
 void InGameMgr::LeaveField() {
@@ -237,7 +249,7 @@ Task InGameMgr::RT_PlayerDeathEndGame(bool stageBoss) {
         Player().Now_Stage.Number(NowStageNum - 1);
         AppData().SavePlayerData_NoLog();
     }
-    co_await Seconds(1.4f);
+    co_await RT_BeforeLeavingField(1.4f);
 
     LeaveField();
     while (!chr_emList.empty()) chr_emList.back()->Withdraw();

@@ -75,6 +75,8 @@ public:
 
     // Camera
     Vec2 ToScreen(Vec3 world) const;  // In canvas units.
+    // Where a figure of the world is drawn as it is posed now, in canvas units.
+    Rect ToScreen(const Animator& figure) const;
     void HitCameraEffect();
     void HitAreaCameraEffect();
     void SetCarmeraSkillEffect();
@@ -152,6 +154,7 @@ private:
     TaskOf<FightEnd> RT_FightBoss(ChrController* boss);
     Task RT_BossEscapes(ChrController* boss);
     Task RT_Victory(bool breakPortal);
+    Task RT_BeforeLeavingField(float seconds);
     void LeaveField();
     void ClearFightDisplay();
     void ClearTargets();
@@ -214,8 +217,9 @@ private:
     void ZoomIn(float holdSeconds, float returnSeconds);
     Task SkillCameraEffect();
 
-    bool artifactOwed_ = false;  // The running artifact dungeon has not paid yet.
-    bool departed_ = false;      // Since the last resume.
+    bool artifactOwed_ = false;   // The running artifact dungeon has not paid yet.
+    bool departed_ = false;       // Since the last resume.
+    bool fieldDarkened_ = false;  // A dungeon's end faded the battle out, for the next fight's field to fade in.
 };
 
 inline InGameMgr& Battle() {

@@ -54,6 +54,7 @@ void InGameMgr::AbandonFight() {
     isLoading = true;
     isEndGame = false;
     NowGameMode = GameMode::Stage;
+    fieldDarkened_ = false;  // Whoever abandons it fades the field back in.
 }
 
 void InGameMgr::ResumeAllGameStop() {
@@ -76,7 +77,7 @@ void InGameMgr::ResumeAllGameStop() {
 
 // On real time, as the resume screen is: a game that came back stopped must still be cleared before it restarts.
 Task InGameMgr::RT_ResumeAllGameRestart() {
-    GameUiMgr->SetGameFade(0, 1, 0.4f);
+    GameUiMgr->FadeGameTo(1, 0.4f);
     co_await RealSeconds(0.5f);
     GameUiMgr->CheckOfflineReward();
     co_await RT_ClearFieldAtOnce();

@@ -42,6 +42,9 @@ public:
     void ShowGameModeToast(const std::string& msg);
     void ShowLoading(bool view);
     void SetGameFade(float startFade, float endFade, float time);
+    // The same from however dark the battle shows now, so that a fade that meets another never flashes the field.
+    void FadeGameTo(float endFade, float time);
+    bool IsGameFaded() const;
     // True when the reward is earned, which also pays 1 AP. Await it from a task started with StartAsync.
     TaskOf<bool> ShowRewardAd(std::string where);
     void RefreshGoldGem(bool checkMenuUp);

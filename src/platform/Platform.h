@@ -21,13 +21,17 @@ struct Platform {
     static Platform& Current();
     static Platform* CurrentOrNull();
 
-    // Makes a bundle the current one for as long as this lives.
+    // Makes a bundle the current one for as long as this lives, and then gives back the one it replaced; so a build's
+    // own bundle can be made over the local one whose services it keeps.
     class Scope {
     public:
         explicit Scope(Platform& platform);
         Scope(const Scope&) = delete;
         Scope& operator=(const Scope&) = delete;
         ~Scope();
+
+    private:
+        Platform& platform_;
     };
 
     Device& device;
@@ -45,4 +49,13 @@ struct Platform {
     Vibrator& vibrator;
     WebViews& webViews;
     Http& http;
+};
+
+// Owns the services of one run, and keeps their bundle current while it lives. It must outlive the engine, whose
+// objects use the services to the last.
+class PlatformServices {
+public:
+    virtual ~PlatformServices() = default;
+
+    virtual Platform& Bundle() = 0;
 };

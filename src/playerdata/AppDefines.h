@@ -104,6 +104,8 @@ inline constexpr char Player[] = "udata";
 inline constexpr char Device[] = "adata";
 inline constexpr char Purchases[] = "pdata";
 inline constexpr char DeletedPlayer[] = "rdata";
+inline constexpr char UnreadPlayer[] =
+    "udata_unread";  // Copies that could not be read, kept by the time they were replaced.
 }  // namespace constCloudNode
 
 inline constexpr char kAdFreeProduct[] = "pd_ad_free";

@@ -1,5 +1,6 @@
 // A skill's shout, whether the camera joins in, whether the skill menu shows the staffs' targeted bonus and whether the
-// orb cuts its cooldown are written in its row of skill.tsv. Today's skills keep what the game did with them before.
+// orb cuts its cooldown are written in its row of skill.tsv. Today's skills keep what the game did with them before,
+// but for two shouts that were misspelt ("METEO!", "FIRE STROM").
 #include <gtest/gtest.h>
 
 #include "battle/ChrController.h"
@@ -35,12 +36,12 @@ constexpr Kind TodaysSkills[] = {
     {"firewall", "FIRE WALL!", false, false, true},
     {"bufint", "INT BLESS!", false, false, false},
     {"cyclone", "CYCLONE!", false, false, true},
-    {"rockfall", "METEO!", true, false, true},
+    {"rockfall", "METEOR!", true, false, true},
     {"timereduce", "TIME CONTROL!", false, false, false},
     {"needlerain", "SPEAR STORM!", true, false, true},
     {"managuard", "MANA EXPLOSION!", false, false, false},
     {"thunder_storm", "THUNDER STORM", true, false, false},
-    {"fire_storm", "FIRE STROM", true, false, false},
+    {"fire_storm", "FIRE STORM", true, false, false},
 };
 
 AbilityInfo OrbEffect(const char* type, float percent) {

@@ -14,6 +14,7 @@
 #include "app/App.h"
 #include "engine/core/Log.h"
 #include "engine/data/Json.h"
+#include "playtest/Boxes.h"
 
 class Control;
 
@@ -85,6 +86,8 @@ public:
     int Screenshot(const std::filesystem::path& file);
 
     bool IsRunning() const { return app_ != nullptr; }
+    // Where the fighters were last seen, for the numbers that outlive them.
+    FightRules fightRules;
     // Throws "quit" once the game has ended.
     App& GetApp();
     const std::string& Scene() { return GetApp().GetEngine().SceneName(); }

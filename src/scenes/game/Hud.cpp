@@ -132,9 +132,10 @@ void MarkSideButtons(const SideButtonParts& buttons, InGameUiMgr& ui) {
 
 void BuildBattleHud(Object& area, InGameUiMgr& ui) {
     const float floor = FrameBands::BattleFloor;
+    // The mage's bars show once the mage has come onto the field.
     const auto hp =
         kit::Gauge(area, "GaugePlayerHP", BottomLeft(340, 44).At(24, floor + 58), kit::BarHue::Red, "lbl_leftHp");
-    ui.GaugePlayerHP = &hp.object->Add<CtrGaugeChr>();
+    ui.GaugePlayerHP = &kit::Hidden(hp.object)->Add<CtrGaugeChr>();
     ui.GaugePlayerHP->isPlayer = true;
     ui.GaugePlayerHP->img_gauge = hp.trail;
     ui.GaugePlayerHP->img_gaugeFront = hp.bar;
@@ -145,7 +146,7 @@ void BuildBattleHud(Object& area, InGameUiMgr& ui) {
 
     const auto mp =
         kit::Gauge(area, "GaugePlayerMP", BottomLeft(340, 36).At(24, floor + 16), kit::BarHue::Blue, "lbl_leftMp");
-    ui.GaugePlayerMP = &mp.object->Add<CtrGaugeChr>();
+    ui.GaugePlayerMP = &kit::Hidden(mp.object)->Add<CtrGaugeChr>();
     ui.GaugePlayerMP->isPlayer = ui.GaugePlayerMP->isMP_Mode = true;
     ui.GaugePlayerMP->img_gauge = mp.trail;
     ui.GaugePlayerMP->img_gaugeFront = mp.bar;
