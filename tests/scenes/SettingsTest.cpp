@@ -413,16 +413,16 @@ TEST_F(OperatorPanel, TheLogKeepsErrorsAndExceptionsOnly) {
     EXPECT_THAT(log, Not(HasSubstr("a message")));
 }
 
-class SettingsTexts : public Settings, public testing::WithParamInterface<std::pair<Language, const char*>> {
+class SettingsTexts : public Settings, public testing::WithParamInterface<Language> {
 protected:
-    SettingsTexts() : Settings(GetParam().first) {}
+    SettingsTexts() : Settings(GetParam()) {}
 };
 
 TEST_P(SettingsTexts, FitInEveryLanguage) {
     game.engine.screen.pixels = {720, 1280};
     const auto expectFits = [&](const std::string& name) {
         game.RunSeconds(1);
-        frame.Picture("settings_" + name + "_" + GetParam().second);
+        frame.Picture("settings_" + name + "_" + std::string(InfoOf(GetParam()).code));
         TestFrame::ExpectReadable(name);
     };
     Open();
@@ -439,9 +439,7 @@ TEST_P(SettingsTexts, FitInEveryLanguage) {
     expectFits("operator");
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, SettingsTexts,
-                         testing::Values(std::pair{Language::Korean, "ko"}, std::pair{Language::English, "en"},
-                                         std::pair{Language::Japanese, "ja"}),
-                         [](const auto& info) { return std::string(info.param.second); });
+INSTANTIATE_TEST_SUITE_P(Languages, SettingsTexts, testing::ValuesIn(TranslatedLanguages),
+                         [](const auto& info) { return std::string(InfoOf(info.param).code); });
 
 }  // namespace
