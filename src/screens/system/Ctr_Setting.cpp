@@ -231,10 +231,9 @@ Task Ctr_Setting::RT_LoginDataCheck() {
     if (read && serverJson.empty()) {
         end = co_await UploadLocalCopy();
     } else if (read) {
-        // A copy that cannot be read is no reason to write over it, nor to replace the player with nothing.
         const std::optional<PlayerData> server = PlayerData::FromJson(serverJson);
         if (!server) {
-            LogWarning("The account's cloud copy does not parse, so neither copy is touched");
+            end = co_await ReplaceUnreadCopy(serverJson);
         } else {
             const SelectDataType choice = co_await AskWhichCopy(*server);
             if (choice == SelectDataType::Server) {
@@ -252,6 +251,24 @@ TaskOf<Ctr_Dialog::SelectDataType> Ctr_Setting::AskWhichCopy(const PlayerData& s
     const std::string localLine = StageLine("로컬 : 스테이지 {0}", Player().Max_Stage.Number());
     co_return co_await AwaitAnswer<SelectDataType>(
         [&serverLine, &localLine](auto reply) { Frame().DialogCtr->ShowDataSelect(serverLine, localLine, reply); });
+}
+
+// A copy that cannot be read is never taken, nor written over unasked: the player may put this install's copy in its
+// place, and the unread one is first kept aside in the cloud, so that nothing is lost for good.
+TaskOf<Ctr_Setting::LinkEnd> Ctr_Setting::ReplaceUnreadCopy(std::string serverJson) {
+    LogWarning("The account's cloud copy does not parse");
+    const bool replace = co_await AwaitAnswer<bool>([](auto reply) {
+        Frame().DialogCtr->ShowConfirm(Localize("클라우드의 데이터를 읽을 수 없습니다.\n이 기기의 데이터로 "
+                                                "바꿀까요?\n읽을 수 없는 데이터는 클라우드에 따로 보관됩니다."),
+                                       reply);
+    });
+    if (!replace) co_return LinkEnd::Cancelled;
+    const std::string keptAt = AppUtil::TimeStamp(UtcNow(), "_");
+    const bool kept = co_await AwaitAnswer<bool>([&keptAt, &serverJson](auto reply) {
+        VL_AppHelper::Instance().SaveGameDataCloudChild(cloud::UnreadPlayer, keptAt, serverJson, reply);
+    });
+    if (!kept) co_return LinkEnd::Failed;
+    co_return co_await UploadLocalCopy();
 }
 
 TaskOf<Ctr_Setting::LinkEnd> Ctr_Setting::UploadLocalCopy() {

@@ -61,6 +61,7 @@ private:
     void OnLinkSignIn(bool ok);
     Task RT_LoginDataCheck();
     TaskOf<Ctr_Dialog::SelectDataType> AskWhichCopy(const PlayerData& server);
+    TaskOf<LinkEnd> ReplaceUnreadCopy(std::string serverJson);
     TaskOf<LinkEnd> UploadLocalCopy();
     // False when nothing was taken.
     TaskOf<bool> TakeServerCopy(std::string serverJson);
