@@ -22,8 +22,9 @@ constexpr float PopSeconds = 0.15f, FadeInSeconds = 0.1f, SlideSeconds = 0.1f;
 constexpr float FadeFrom = 0.6f;  // of its life
 // How far a column may step aside from over its fighter, each way, and in what steps.
 constexpr float MostAside = 120, AsideStep = 40;
-// Stepping aside costs more than moving down as far: the column stays over its fighter.
-constexpr float AsideCost = 2;
+// Stepping aside costs more than moving down as far: the column stays over its fighter. Moving up costs more still:
+// up there it would stand among the frame's buttons.
+constexpr float AsideCost = 2, UpCost = 3;
 
 float Progress(Ease ease, float seconds, float duration) {
     return seconds >= duration ? 1 : Eased(ease, std::max(seconds, 0.f) / duration);
@@ -185,7 +186,8 @@ void HitNumberLayout::Place(Column& column, std::vector<Rect>& taken) const {
                 for (const Rect& obstacle : obstacles) {
                     if (frame_clearance::Meet(box, obstacle)) met += 1 + OverlapArea(box, obstacle);
                 }
-                const float cost = std::abs(y - column.anchor.y) + AsideCost * std::abs(x - column.anchor.x);
+                const float cost = (y > column.anchor.y ? UpCost : 1) * std::abs(y - column.anchor.y) +
+                                   AsideCost * std::abs(x - column.anchor.x);
                 if (met < bestMet || (met == bestMet && cost < bestCost)) {
                     bestMet = met;
                     bestCost = cost;
