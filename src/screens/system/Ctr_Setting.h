@@ -68,6 +68,8 @@ private:
     TaskOf<bool> TakeServerCopy(std::string serverJson);
     Task EndLink(LinkEnd end);
     void MarkLinked();
+    // Puts the analytics id back as it was before the link was marked.
+    void UnmarkLinked(const std::string& installId);
     void OnRestored(VL_AppHelper::PurchaseResult result, const StoreProduct* product);
     void GrantAgain(const std::string& productId);
 };
