@@ -200,7 +200,7 @@ void Ctr_Setting::SignInForLink() {
         if (!ok) return;
         LogWarning("The sign-in answered after the settings had gone, so it is undone");
         VL_AppHelper& services = VL_AppHelper::Instance();
-        services.SignOutFromGoogle();
+        if (!Device::Current().IsIos()) services.SignOutFromGoogle();
         services.UndoSignIn(userId, nickname);
     };
     const Device& device = Device::Current();
