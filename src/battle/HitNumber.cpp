@@ -53,6 +53,7 @@ void HitNumber::OnCreated() {
 
 void HitNumber::OnEnabled() {
     shownAt_ = GameNow();
+    anchor_ = Vec2(Owner().Position());
     layout_ = Owner().FindAbove<HitNumberLayout>();
     if (layout_) layout_->Admit(*this);
 }
@@ -151,7 +152,7 @@ void HitNumberLayout::Arrange(int64_t frame) {
 
 // Over its fighter where that is clear; else as near as it is clear, down or up past what it would meet, or a little
 // aside; where nothing is clear, where it meets the least.
-void HitNumberLayout::Place(Column& column, std::vector<Rect>& taken) const {
+void HitNumberLayout::Place(Column& column, const std::vector<Rect>& taken) const {
     const Rect room = room_.GlobalRect();
     const float floor = room.y;
     const float ceiling = room_.Parent() ? room_.Parent()->GlobalRect().Max().y : room.Max().y;
