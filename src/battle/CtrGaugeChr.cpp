@@ -1,5 +1,6 @@
 #include "battle/CtrGaugeChr.h"
 
+#include "battle/FrameClearance.h"
 #include "battle/InGameMgr.h"
 #include "engine/core/Engine.h"
 #include "engine/tween/Tween.h"
@@ -36,7 +37,7 @@ void CtrGaugeChr::InitView() {
     }
     ShowValue(isBoss);
     nowAddY = RandomFloat(0.9f, 1.2f);
-    Owner().place.size = isBoss ? Vec2(150, 40) : Vec2(120, 28);
+    Owner().place.size = EnemyBarSize(isBoss);
     Follow();
 }
 
@@ -55,7 +56,7 @@ void CtrGaugeChr::OnFrame() {
 
 void CtrGaugeChr::Follow() {
     const Vec2 head = Battle().ToScreen(NowChr->PointAt(BodyPoint::myHead) + Vec3(0, nowAddY * NowChr->SizeRate(), 0));
-    Owner().SetPosition(head);
+    Owner().SetPosition(frame_clearance::HeldBelow(Rect::Around(head, Owner().place.size)).Center());
     const float across = Battle().ToScreen(NowChr->Position()).x;
     Obj_Gauge->SetActive(across >= 0 && across <= Engine::Current().screen.CanvasSize().x);
 }

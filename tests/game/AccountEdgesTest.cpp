@@ -4,7 +4,9 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/core/Files.h"
 #include "engine/core/Prefs.h"
+#include "engine/ui/Pointer.h"
 #include "platform/local/CloudFile.h"
 #include "playerdata/AppDataMgr.h"
 #include "services/VL_AppHelper.h"
@@ -68,20 +70,162 @@ TEST_F(ServerCopy, ADeviceRecordThatCannotBeWrittenTakesNothingAndMarksNothing) 
     EXPECT_TRUE(XStillOwnsTheAccount());
 }
 
-TEST_F(ServerCopy, ClosingTheGameRightAfterTheChoiceKeepsTheCopyTheLinkAndTheRecordTogether) {
-    y->Tap("BtnClick_DataSelect_Server");
+// The game closed a few frames after the tap on "Server": whatever landed, it landed together.
+class ServerCopyThenClosed : public ServerCopy, public testing::WithParamInterface<int> {};
+
+TEST_P(ServerCopyThenClosed, LeavesTheCopyTheLinkAndTheRecordAllOrNone) {
+    y->Press("BtnClick_DataSelect_Server");
+    Pointer::Get().QueueRelease(Pointer::Get().Position());
+    y->RunFrames(GetParam());
     y->Close();
     y->Relaunch();
     ASSERT_TRUE(InGame(*y));
-    EXPECT_FALSE(y->WaitFor("BtnClick_Alert", 3));
-    EXPECT_EQ(Player().Max_Stage.Number(), 300);
-    EXPECT_EQ(Player().uid, account);
-    EXPECT_TRUE(IsLinked());
+    EXPECT_FALSE(y->WaitFor("BtnClick_Alert", 3)) << "no word of another device";
+    const bool took = IsLinked();
+    EXPECT_EQ(Player().Max_Stage.Number(), took ? 300 : 60);
+    EXPECT_EQ(Player().uid == account, took);
     y->Close();
 
     x.Relaunch();
-    ASSERT_TRUE(x.WaitFor("BtnClicked(true)", 20));
-    EXPECT_TRUE(x.ShowsText("You signed in on another device."));
+    EXPECT_EQ(x.WaitFor("BtnClicked(true)", 10), took) << "X keeps the account unless Y took it";
+}
+
+INSTANTIATE_TEST_SUITE_P(Frames, ServerCopyThenClosed, testing::Range(0, 4));
+
+// Phone A buys ad-free; the player's other phones share its store account.
+class StoreAccount : public testing::Test {
+protected:
+    void BuyAdFree(TestGame& game) {
+        game.Tap("OnClickMenuTab(4)");
+        game.Tap("OnClickTab_Package");
+        game.Tap("BtnClick_BuyNoAds");
+        ASSERT_TRUE(game.PayOnTheSheet());
+        ASSERT_TRUE(Player().IsAdFree());
+        game.Tap("OnClickMenuTab(4)");
+    }
+
+    // The start grants or withdraws ad-free half a second after the store is up.
+    bool AdFreeOnceTheStoreIsUp(TestGame& game) {
+        game.Wait(3);
+        return Player().IsAdFree();
+    }
+
+    TestCloud cloud;
+};
+
+TEST_F(StoreAccount, AdFreeFollowsTheServerCopyToASecondPhone) {
+    TestGame a(Phone(cloud));
+    a.EnterAt(300);
+    BuyAdFree(a);
+    a.Tap("BtnClick_Setting");
+    ASSERT_EQ(AlertAfter(a, [&] { StartLink(a); }), "Signed in and saved to the cloud.");
+    a.Close();
+
+    TestGame b(Phone(cloud));
+    b.EnterAt(60);
+    b.Tap("BtnClick_Setting");
+    StartLink(b);
+    ASSERT_TRUE(b.WaitFor("BtnClick_DataSelect_Server", 10));
+    AlertAfter(b, [&] { b.Tap("BtnClick_DataSelect_Server"); });
+    ASSERT_TRUE(InGame(b));
+    EXPECT_TRUE(AdFreeOnceTheStoreIsUp(b));
+    b.Relaunch();
+    ASSERT_TRUE(InGame(b));
+    EXPECT_TRUE(AdFreeOnceTheStoreIsUp(b));
+}
+
+TEST_F(StoreAccount, RestoreOnASecondIphoneBringsBackAdFree) {
+    {
+        TestGame a(Phone(cloud, DeviceKind::Ios));
+        a.EnterAt(300);
+        BuyAdFree(a);
+    }
+
+    // Started offline, the second phone's start has no store to ask, so only the restore can tell.
+    TestGame b(Phone(cloud, DeviceKind::Ios));
+    b.expectsErrors = true;  // The remote configuration cannot be fetched.
+    b.SetOnline(false);
+    b.EnterAt(60);
+    b.SetOnline(true);
+    ASSERT_FALSE(AdFreeOnceTheStoreIsUp(b));
+    b.Tap("BtnClick_Setting");
+    b.Tap("BtnClick_Restore");
+    b.Wait(2);
+    EXPECT_TRUE(Player().IsAdFree());
+    EXPECT_TRUE(VL_AppHelper::Instance().List_PendingPurchaseComplete.empty());
+}
+
+// An older build kept the ledger on the device, where the player's ad-free was bought.
+TEST_F(StoreAccount, ALedgerKeptOnTheDeviceJoinsTheStoreAccounts) {
+    TestGame game(Phone(cloud));
+    WriteFileAtomically(game.dataDir / "services/store_ledger.json",
+                        R"([{"product":"pd_ad_free","transaction":"TEST.0123456789abcdef","confirmed":true}])");
+    game.EnterAt(300, [](PlayerData& player) { player.NoAds.Number(11836); });
+    EXPECT_TRUE(AdFreeOnceTheStoreIsUp(game));
+    game.Close();
+
+    TestGame other(Phone(cloud));
+    other.EnterAt(60);
+    EXPECT_TRUE(AdFreeOnceTheStoreIsUp(other));
+}
+
+// Install X's copy in the cloud was damaged into a text; install Y, at stage 60, links the account.
+class DamagedCloudCopy : public testing::TestWithParam<SystemLanguage> {
+protected:
+    void SetUp() override {
+        account = LinkAt(x, 300);
+        x.Close();
+        CloudFile(cloud.folder.Path()).Run("UPDATE records SET json = ? WHERE collection = 'udata'", {Damaged});
+        AppOptions options = Phone(cloud);
+        options.language = GetParam();
+        y.emplace(options);
+        y->EnterAt(60);
+        y->Tap("BtnClick_Setting");
+        StartLink(*y);
+    }
+
+    static constexpr const char* Damaged = R"("eyJNYXhfU3RhZ2UiOnsiY2siOjMw")";
+    TestCloud cloud;
+    TestGame x{Phone(cloud)};
+    std::optional<TestGame> y;  // Made once X is closed: one game runs at a time.
+    std::string account;
+};
+
+TEST_P(DamagedCloudCopy, IsNamedAndCanBeReplacedByThisCopyWhileKeptAside) {
+    ASSERT_TRUE(y->WaitFor("BtnClick_Confirm(true)", 10));
+    y->ExpectReadable("the question about the damaged copy");
+    y->Tap("BtnClick_Confirm(true)");
+    ASSERT_TRUE(y->WaitFor("BtnClick_Alert", 10));
+    y->Tap("BtnClick_Alert");
+    EXPECT_TRUE(IsLinked());
+    EXPECT_EQ(Player().uid, account);
+    EXPECT_EQ(cloud.Players().at(account).Max_Stage.Number(), 60);
+    const auto aside = Rows(cloud, "SELECT key, json FROM records WHERE collection = 'udata_unread'");
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_EQ(aside[0][0], account);
+    EXPECT_THAT(aside[0][1], testing::HasSubstr(Damaged)) << "kept as it was";
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, DamagedCloudCopy, testing::ValuesIn(AllLanguages));
+
+TEST(DamagedCloudCopyEnglish, IsLeftAsItIsWhenThePlayerSaysNo) {
+    TestCloud cloud;
+    TestGame x(Phone(cloud));
+    LinkAt(x, 300);
+    x.Close();
+    TestGame y(Phone(cloud));
+    // Cut off in the middle, so it is not even JSON.
+    CloudFile(cloud.folder.Path())
+        .Run(R"(UPDATE records SET json = '{"Max_Stage":{"ck":30' WHERE collection = 'udata')");
+    y.EnterAt(60);
+    y.Tap("BtnClick_Setting");
+    StartLink(y);
+    ASSERT_TRUE(y.WaitFor("BtnClick_Confirm(false)", 10));
+    EXPECT_TRUE(y.ShowsText("Your cloud save can't be read."));
+    EXPECT_EQ(AlertAfter(y, [&] { y.Tap("BtnClick_Confirm(false)"); }), "Sign-in was cancelled.");
+    EXPECT_FALSE(IsLinked());
+    EXPECT_EQ(Rows(cloud, "SELECT json FROM records WHERE collection = 'udata'").at(0).at(0),
+              R"({"Max_Stage":{"ck":30)");
 }
 
 // Unlinked, a purchase has no session to write its record with; linked, it goes under the account alone. The

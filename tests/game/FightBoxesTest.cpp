@@ -1,4 +1,5 @@
 // The boxes by which the fight is measured: each thing that the frame draws, where the frame really draws it.
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "battle/InGameUiMgr.h"
@@ -77,3 +78,83 @@ TEST(FightBoxes, NameEachNumberBarAndFighterOnceWhereTheFrameDrawsIt) {
     EXPECT_FALSE(OfKind(boxes, "control").empty());
     EXPECT_FALSE(OfKind(boxes, "soul").empty()) << "a veteran has souls out";
 }
+
+namespace {
+
+Screen Shape(float width, float height, float notch = 0, float gestureBar = 0) {
+    return {.pixels = {width, height}, .topInset = notch, .bottomInset = gestureBar};
+}
+
+std::string ShapeName(const testing::TestParamInfo<Screen>& info) {
+    return fmt::format("{}x{}", info.param.pixels.x, info.param.pixels.y);
+}
+
+struct Sweep {
+    std::vector<std::string> breaches;  // each with the frame it came in
+    int numbers = 0;                    // seen over all the frames
+};
+
+// A stretch of frames, 0.15 s apart.
+Sweep SweepFrames(TestGame& game, int frames) {
+    Sweep sweep;
+    for (int frame = 0; frame < frames; ++frame) {
+        game.Wait(0.15);
+        const std::vector<DrawnBox> boxes = DrawnBoxes();
+        sweep.numbers += static_cast<int>(std::ranges::count(boxes, "number", &DrawnBox::kind));
+        for (const std::string& breach : game.fightRules.Breaches(boxes)) {
+            sweep.breaches.push_back(fmt::format("frame {}: {}", frame, breach));
+        }
+    }
+    return sweep;
+}
+
+}  // namespace
+
+// The dragon's fight at the last stage: the tallest boss, under the side buttons, and the most numbers at once.
+class FightLegibility : public testing::TestWithParam<Screen> {};
+
+TEST_P(FightLegibility, TheDragonsNumbersAndBarKeepToTheirPlacesAtEveryShape) {
+    TestGame game({.screen = GetParam()});
+    game.EnterAt(3550, [](PlayerData& player) { player.Now_Stage_Wave.Number(3); });
+    game.Wait(6);
+    game.Tap("BtnClick_BossStart");
+    game.Wait(2);
+    const Sweep sweep = SweepFrames(game, 40);
+    EXPECT_GE(sweep.numbers, 40) << "the fight shows its numbers";
+    EXPECT_TRUE(sweep.breaches.empty()) << sweep.breaches.size() << " breaches, the first: " << sweep.breaches.front();
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, FightLegibility,
+                         testing::Values(Shape(1080, 1920), Shape(1440, 1920), Shape(1080, 2520, 110, 60)), ShapeName);
+
+namespace {
+
+struct Crowd {
+    const char* name;
+    int stage;
+    Screen screen;
+    const char* dungeon = nullptr;  // the button that starts it
+};
+
+}  // namespace
+
+// Monsters that step out of the portal one after another, and a gold vault's waiting wave.
+class MonstersSpread : public testing::TestWithParam<Crowd> {};
+
+TEST_P(MonstersSpread, NoneStandsInsideAnotherSoNoTwoBarsMeet) {
+    TestGame game({.screen = GetParam().screen});
+    game.EnterAt(GetParam().stage);
+    if (GetParam().dungeon) {
+        game.Tap("OnClickMenuTab(3)");
+        game.Tap(GetParam().dungeon);
+    }
+    game.Wait(2);
+    const Sweep sweep = SweepFrames(game, 40);
+    EXPECT_TRUE(sweep.breaches.empty()) << sweep.breaches.size() << " breaches, the first: " << sweep.breaches.front();
+}
+
+INSTANTIATE_TEST_SUITE_P(Crowds, MonstersSpread,
+                         testing::Values(Crowd{"Skeletons", 1, Shape(1080, 1920)},
+                                         Crowd{"Spiders", 1200, Shape(1080, 2520, 110, 60)},
+                                         Crowd{"GoldVault", 3550, Shape(1440, 1920), "BtnClick_StartDunGold"}),
+                         [](const auto& info) { return std::string(info.param.name); });

@@ -143,9 +143,9 @@ TEST_F(OperatorTools, AreLeftOutOnThePhones) {
     EXPECT_FALSE(frame.Offers("BtnClick_CleanRank_Stage"));
 }
 
-class OperatorToolsTexts : public OperatorTools, public testing::WithParamInterface<std::pair<Language, const char*>> {
+class OperatorToolsTexts : public OperatorTools, public testing::WithParamInterface<Language> {
 protected:
-    OperatorToolsTexts() : OperatorTools(GetParam().first) {}
+    OperatorToolsTexts() : OperatorTools(GetParam()) {}
 };
 
 TEST_P(OperatorToolsTexts, FitInEveryLanguage) {
@@ -153,13 +153,11 @@ TEST_P(OperatorToolsTexts, FitInEveryLanguage) {
     LogError("A long error line that the log view has to wrap over several lines of the panel's width");
     panel->Refresh_Info();
     game.RunSeconds(1);
-    frame.Picture(std::string("operator_tools_") + GetParam().second);
+    frame.Picture(std::string("operator_tools_") + std::string(InfoOf(GetParam()).code));
     TestFrame::ExpectReadable("the operator's tools");
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, OperatorToolsTexts,
-                         testing::Values(std::pair{Language::Korean, "ko"}, std::pair{Language::English, "en"},
-                                         std::pair{Language::Japanese, "ja"}),
-                         [](const auto& info) { return std::string(info.param.second); });
+INSTANTIATE_TEST_SUITE_P(Languages, OperatorToolsTexts, testing::ValuesIn(TranslatedLanguages),
+                         [](const auto& info) { return std::string(InfoOf(info.param).code); });
 
 }  // namespace

@@ -37,7 +37,7 @@ TEST(PackTables, AFaultySourceIsNamed) {
         {"curves.tsv", "evasion\t10:0\t100:50", "evasion outruns"},
         {"curves.tsv", "vault_gold_factor\t1e6", "32 bits"},
         {"quests.tsv", "dun_devilking_start\tquest_entries\t1\t1\t0\t\t{0}", "may still be locked"},
-        {"skill.tsv", "heal\t102\t1\t19.5\t0.5\t12\t0.4\t12\t힐\tHP를 {0} 회복", "skill.tsv:7: needs a shout"},
+        {"skill.tsv", "heal\t102\t1\t19.5\t0.5\t12\t0.4\t12\t힐\tHP를 {0} 회복", "needs a shout"},
         {"skill.tsv", "heal\t106\t1\t19.5\t0.5\t12\t0.4\t12\t힐\t{0}\tHEAL!", "applies no buff at idx 106"},
         {"skill.tsv", "heal\t102\t1\t19.5\t0.5\t12\t0.4\t12\t힐\t{0}\tHEAL!\tTrue", "a buff is neither grand"},
         {"skill.tsv", "heal\t100\t1\t19.5\t0.5\t12\t0.4\t12\t힐\t{0}\tHEAL!",
@@ -71,51 +71,50 @@ TEST(PackTables, AnotherSoulNeedsOnlyItsRowAndASetOfTheBook) {
     EXPECT_EQ(CountSouls(LoadDesign(tables.Path()).mobs.rows), souls + 1);
 }
 
-// A copy of the real content with a sixteenth attack skill; each case misses one step of the recipe, or two lists of
-// the same skills disagree.
+// A copy of the real content with one more attack skill; each case misses one step of the recipe, or two lists of the
+// same skills disagree.
 TEST(PackTables, AnAttackSkillIsOneOfTheMagesAttacksWithAShoutAndFlagsThatFitItsAttack) {
-    const std::string row =
-        "frostnova\t15\t7\t9000\t500\t100\t3\t15\t매직 다트\t마력 화살로 적 하나에게 공격력의 {0}% 피해";
-    const std::string mage = "\"fire_storm\"", mageWithNova = "\"fire_storm\", \"frostnova\"";
+    const std::filesystem::path source = TOVRIN_SOURCE_DIR "/content";
+    const size_t next = ReadJsonSource(source / "characters/mage.json")["attacks"].Items().size();
+    const std::string skills = ReadFile(source / "tables/skill.tsv").value();
+    const std::string line = fmt::format("skill.tsv:{}: ", std::ranges::count(skills, '\n') + 1);
+    const std::string row = fmt::format(
+        "testnova\t{}\t7\t9000\t500\t100\t3\t15\t매직 다트\t마력 화살로 적 하나에게 공격력의 {{0}}% 피해", next);
     struct Case {
         std::string added;  // to skill.tsv
         bool inMage;
-        const char* message;
-        const char* attack = "icethorn";  // what frostnova.json is a copy of
+        std::string message;
+        const char* attack = "icethorn";  // what testnova.json is a copy of
     };
     const Case cases[] = {
-        {row + "\tFROST NOVA!", true, ""},
-        {row + "\tFROST NOVA!\tTrue\tTrue", true, ""},
-        {row + "\tFROST NOVA!", false, "skill.tsv:25: frostnova is not in the attacks of"},
-        {"", true, "skill.tsv: has no row for frostnova, which is attack 15 of the attacks of"},
-        {row, true, "skill.tsv:25: needs a shout"},
-        {row + "\tFROST NOVA!\t\t\tTrue", true, "skill.tsv:25: area, but attacks/frostnova.json has no area"},
-        {row + "\tFROST NOVA!\t\t\tTrue", true, "", "coldwind"},
-        {row + "\tFROST NOVA!\t\tTrue", true, "skill.tsv:25: targeted, but attacks/frostnova.json has an area",
-         "coldwind"},
-        {"coldwind\t99\t3\t660\t40\t28\t0.9\t9\t콜드 윈드\t냉기 바람으로 범위 안의 적에게 공격력의 {0}% 피해\tCOLD "
-         "WIND!",
+        {row + "\tNOVA!", true, ""},
+        {row + "\tNOVA!\tTrue\tTrue", true, ""},
+        {row + "\tNOVA!\t\t\tTrue", true, "", "coldwind"},
+        {row + "\tNOVA!", false, line + "testnova is not in the attacks of"},
+        {"", true, fmt::format("skill.tsv: has no row for testnova, which is attack {} of the attacks of", next)},
+        {row, true, line + "needs a shout"},
+        {row + "\tNOVA!\t\t\tTrue", true, line + "area, but attacks/testnova.json has no area"},
+        {row + "\tNOVA!\t\tTrue", true, line + "targeted, but attacks/testnova.json has an area", "coldwind"},
+        {"coldwind\t99\t3\t660\t40\t28\t0.9\t9\t콜드 윈드\t냉기 바람으로 범위 안의 적에게 공격력의 {0}% 피해\tWIND!",
          true, "coldwind is used twice"},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.added);
         const TempDir project;
-        std::filesystem::copy(TOVRIN_SOURCE_DIR "/content", project / "content",
-                              std::filesystem::copy_options::recursive);
         const std::filesystem::path content = project / "content";
+        std::filesystem::copy(source, content, std::filesystem::copy_options::recursive);
         std::filesystem::copy(content / "attacks" / (test.attack + std::string(".json")),
-                              content / "attacks/frostnova.json");
+                              content / "attacks/testnova.json");
         std::string figure = ReadFile(content / "characters/mage.json").value();
-        if (test.inMage) figure.replace(figure.find(mage), mage.size(), mageWithNova);
+        if (test.inMage) figure.insert(figure.find(']', figure.find("\"attacks\"")), ", \"testnova\"");
         WriteFileAtomically(content / "characters/mage.json", figure);
         if (!test.added.empty()) {
             WriteFileAtomically(content / "tables/book.tsv", ReadFile(content / "tables/book.tsv").value() +
-                                                                 "book_nova\tskill\t책\tfrostnova\tjewel\t1\t1\t1\n");
-            WriteFileAtomically(content / "tables/skill.tsv",
-                                ReadFile(content / "tables/skill.tsv").value() + test.added + "\n");
+                                                                 "book_nova\tskill\t책\ttestnova\tjewel\t1\t1\t1\n");
+            WriteFileAtomically(content / "tables/skill.tsv", skills + test.added + "\n");
         }
         const auto check = [&] { CheckSkillAttacks(LoadDesign(content / "tables"), content); };
-        if (*test.message == '\0') {
+        if (test.message.empty()) {
             EXPECT_NO_THROW(check());
         } else {
             EXPECT_THAT(check, ThrowsMessage<TableError>(HasSubstr(test.message)));
@@ -139,9 +138,10 @@ TEST(PackTexts, FindsWhatIsMissingOrMistranslated) {
 
     Translations translations(project / "locale");
     translations.CheckCoverage(project.Path());
-    EXPECT_THAT(translations.faults, ElementsAre(HasSubstr("a.tsv:2"), HasSubstr("a.tsv:3"), HasSubstr("a.tsv:6"),
-                                                 HasSubstr("code.cpp:3: content/locale has no row for \"날 \"것\"\""),
-                                                 HasSubstr("table.tsv:2")));
+    EXPECT_THAT(
+        translations.faults,
+        ElementsAre(HasSubstr("a.tsv:2"), HasSubstr("a.tsv:3"), HasSubstr("a.tsv:6: no Japanese text (column 3)"),
+                    HasSubstr("code.cpp:3: content/locale has no row for \"날 \"것\"\""), HasSubstr("table.tsv:2")));
     EXPECT_THAT(translations.duplicates, ElementsAre(HasSubstr("a.tsv:5")));
 }
 

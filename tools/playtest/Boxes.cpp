@@ -1,5 +1,7 @@
 #include "playtest/Boxes.h"
 
+#include <fmt/format.h>
+
 #include "battle/CtrGaugeChr.h"
 #include "battle/HitNumber.h"
 #include "battle/MobSoulCtr.h"
@@ -10,7 +12,6 @@
 
 namespace {
 
-constexpr float ArtUnitsToWorld = 0.01f;
 constexpr float Shown = 0.5f;
 
 // From canvas units, whose origin is at the bottom left.
@@ -22,13 +23,6 @@ Rect Union(const Rect& a, const Rect& b) {
     if (a.IsEmpty()) return b;
     if (b.IsEmpty()) return a;
     return Rect::Between(glm::min(a.Min(), b.Min()), glm::max(a.Max(), b.Max()));
-}
-
-// The parts as they are posed now, on the canvas.
-Rect FigureOnCanvas(const Animator& figure) {
-    const Rect art = figure.PosedBounds();
-    const Rect world = Rect::Between(art.Min() * ArtUnitsToWorld, art.Max() * ArtUnitsToWorld);
-    return (Camera::Main()->WorldToCanvas() * figure.Owner().ToGlobal()).BoundsOf(world);
 }
 
 void AddCanvasBoxes(std::vector<DrawnBox>& boxes) {
@@ -55,13 +49,13 @@ void AddCanvasBoxes(std::vector<DrawnBox>& boxes) {
 }
 
 void AddWorldBoxes(std::vector<DrawnBox>& boxes) {
-    if (!WorldIsDrawn()) return;
+    if (!WorldIsDrawn() || !InGameMgr::InstanceOrNull()) return;
     Object& root = Engine::Current().SceneRoot();
     root.ForEachBelow<ChrController>([&boxes](const ChrController& fighter) {
         const Animator* figure = fighter.Owner().Find<Animator>();
         if (!fighter.Owner().IsLive() || !figure || figure->color.a <= Shown) return;
         boxes.push_back(
-            {"fighter", fighter.IsPlayer() ? "mage" : fighter.Owner().name, {}, FromTop(FigureOnCanvas(*figure))});
+            {"fighter", fighter.IsPlayer() ? "mage" : fighter.Owner().name, {}, FromTop(Battle().ToScreen(*figure))});
     });
     root.ForEachBelow<MobSoulCtr>([&boxes](const MobSoulCtr& soul) {
         if (!soul.Owner().IsLive()) return;
@@ -69,7 +63,7 @@ void AddWorldBoxes(std::vector<DrawnBox>& boxes) {
         for (const Drawable* look : soul.renders) {
             const auto* figure = dynamic_cast<const Animator*>(look);
             if (figure && figure->Owner().IsLive() && figure->color.a > Shown)
-                drawn = Union(drawn, FigureOnCanvas(*figure));
+                drawn = Union(drawn, Battle().ToScreen(*figure));
         }
         const TableData_Mob* mob = soul.NowSoulMob();
         if (!drawn.IsEmpty()) boxes.push_back({"soul", mob ? mob->_id : soul.Owner().name, {}, FromTop(drawn)});
@@ -83,4 +77,81 @@ std::vector<DrawnBox> DrawnBoxes() {
     AddCanvasBoxes(boxes);
     AddWorldBoxes(boxes);
     return boxes;
+}
+
+namespace {
+
+constexpr float FarthestAcross = 150;
+constexpr float MostOverlap = 0.1f;
+
+float Area(const Rect& box) {
+    return box.IsEmpty() ? 0 : box.width * box.height;
+}
+
+bool Meet(const Rect& a, const Rect& b) {
+    return !a.Intersection(b).IsEmpty();
+}
+
+std::string Described(const DrawnBox& drawn) {
+    const std::string what = drawn.text.empty() ? drawn.name : fmt::format("\"{}\" ({})", drawn.text, drawn.name);
+    return fmt::format("{} {} at [{:.0f}, {:.0f}, {:.0f}, {:.0f}]", drawn.kind, what, drawn.box.x, drawn.box.y,
+                       drawn.box.width, drawn.box.height);
+}
+
+}  // namespace
+
+std::vector<std::string> FightRules::Breaches(const std::vector<DrawnBox>& boxes) {
+    std::vector<const DrawnBox*> numbers, bars, frame, fighters;
+    std::map<std::string, std::vector<Rect>> seen;
+    for (const DrawnBox& drawn : boxes) {
+        if (drawn.kind == "number") numbers.push_back(&drawn);
+        if (drawn.kind == "bar") bars.push_back(&drawn);
+        if (drawn.kind == "control" || drawn.kind == "text") frame.push_back(&drawn);
+        if (drawn.kind == "fighter") seen[drawn.name].push_back(drawn.box);
+    }
+    for (auto& [name, places] : seen) lastSeen_[name] = places;
+
+    std::vector<std::string> breaches;
+    const auto breach = [&breaches](const DrawnBox& a, std::string_view how, const std::string& b) {
+        breaches.push_back(fmt::format("{} {} {}", Described(a), how, b));
+    };
+    const auto isBarAmount = [&bars](const DrawnBox& text) {
+        return std::ranges::any_of(bars, [&text](const DrawnBox* bar) { return bar->box.Contains(text.box.Center()); });
+    };
+    for (size_t i = 0; i < numbers.size(); ++i) {
+        const DrawnBox& number = *numbers[i];
+        for (const DrawnBox* other : frame) {
+            if (Meet(number.box, other->box)) breach(number, "meets", Described(*other));
+        }
+        for (const DrawnBox* bar : bars) {
+            if (Meet(number.box, bar->box)) breach(number, "meets", Described(*bar));
+        }
+        if (number.name != "mage") {
+            for (const Rect& mage : seen["mage"]) {
+                if (Meet(number.box, mage)) breach(number, "meets", "the mage");
+            }
+        }
+        for (size_t j = i + 1; j < numbers.size(); ++j) {
+            const float smaller = std::min(Area(number.box), Area(numbers[j]->box));
+            if (Area(number.box.Intersection(numbers[j]->box)) > MostOverlap * smaller) {
+                breach(number, "overlaps", Described(*numbers[j]));
+            }
+        }
+        const auto& places = lastSeen_[number.name];
+        const bool near = std::ranges::any_of(places, [&number](const Rect& place) {
+            return std::abs(place.Center().x - number.box.Center().x) <= FarthestAcross;
+        });
+        if (!near) breach(number, "stands far across from", fmt::format("every {}", number.name));
+    }
+    for (size_t i = 0; i < bars.size(); ++i) {
+        const DrawnBox& bar = *bars[i];
+        for (const DrawnBox* other : frame) {
+            if (other->kind == "text" && isBarAmount(*other)) continue;
+            if (Meet(bar.box, other->box)) breach(bar, "meets", Described(*other));
+        }
+        for (size_t j = i + 1; j < bars.size(); ++j) {
+            if (Meet(bar.box, bars[j]->box)) breach(bar, "meets", Described(*bars[j]));
+        }
+    }
+    return breaches;
 }

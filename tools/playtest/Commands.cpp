@@ -105,6 +105,12 @@ void Look(Call call) {
     call.answer.Set("boxes", std::move(boxes));
 }
 
+void Breaches(Call call) {
+    Json breaches = Json::EmptyArray();
+    for (const std::string& breach : call.game.fightRules.Breaches(DrawnBoxes())) breaches.Push(breach);
+    call.answer.Set("breaches", std::move(breaches));
+}
+
 void Merge(Json& answer, const Json& members) {
     for (const auto& [key, value] : members.Members()) answer.Set(key, value);
 }
@@ -167,6 +173,7 @@ const std::map<std::string, void (*)(Call)> Commands = {
     {"online", [](Call call) { call.game.SetOnline(call.args.Number() != 0); }},
     {"fail", Fail},
     {"look", Look},
+    {"breaches", Breaches},
     {"state", [](Call call) { Merge(call.answer, call.game.State()); }},
     {"shot", [](Call call) { call.answer.Set("draw_calls", call.game.Screenshot(call.args.Rest())); }},
     {"enter", Enter},

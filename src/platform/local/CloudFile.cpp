@@ -15,6 +15,8 @@ constexpr const char* Schema = R"(
     CREATE TABLE IF NOT EXISTS sessions (token_hash TEXT PRIMARY KEY, account TEXT NOT NULL);
     CREATE TABLE IF NOT EXISTS records (
         collection TEXT NOT NULL, key TEXT NOT NULL, json TEXT NOT NULL, PRIMARY KEY (collection, key));
+    CREATE TABLE IF NOT EXISTS purchases (
+        id TEXT PRIMARY KEY, account TEXT NOT NULL, product TEXT NOT NULL, confirmed INTEGER NOT NULL);
 )";
 
 CloudFile::Row CurrentRow(sqlite3_stmt* statement) {

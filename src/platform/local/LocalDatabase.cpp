@@ -135,19 +135,21 @@ Json LocalDatabase::Load(const Address& address) const {
         }
         return value;
     }
-    value = LoadRecord(address);
+    value = LoadRecord(address, address.below.empty());
     for (const std::string& key : address.below) value = Json(value[key]);
     return value;
 }
 
-// A damaged row is a failure, not an empty node: a caller that took it for empty would write over it.
-Json LocalDatabase::LoadRecord(const Address& address) const {
+// A damaged row is never an empty node, since a caller that took it for empty would write over it. Read whole, it is
+// the text that it holds, which its owner can keep aside before replacing it; below it nothing is read or written.
+Json LocalDatabase::LoadRecord(const Address& address, bool whole) const {
     const auto rows =
         file_.Run("SELECT json FROM records WHERE collection = ? AND key = ?", {address.collection, address.owner});
     if (rows.empty()) return {};
     std::optional<Json> record = Json::Parse(rows[0][0]);
-    if (!record) throw CloudFile::Failure("The record is damaged");
-    return std::move(*record);
+    if (record) return std::move(*record);
+    if (whole) return Json(rows[0][0]);
+    throw CloudFile::Failure("The record is damaged");
 }
 
 void LocalDatabase::StoreRecord(const std::string& collection, const std::string& key, const Json& value) {

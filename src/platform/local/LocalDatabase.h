@@ -26,7 +26,7 @@ private:
     Answer<> Replace(const Address& address, const Json& value);
     bool MayWrite(const Address& address) const;
     Json Load(const Address& address) const;
-    Json LoadRecord(const Address& address) const;
+    Json LoadRecord(const Address& address, bool whole = false) const;
     void StoreRecord(const std::string& collection, const std::string& key, const Json& value);
 
     const LocalContext& context_;

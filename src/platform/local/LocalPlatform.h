@@ -27,7 +27,7 @@ public:
     LocalRemoteConfig remoteConfig{context};
     LocalAnalytics cloudAnalytics{context, "cloud_analytics"};
     LocalAnalytics analytics{context, "analytics"};
-    LocalStore store{context};
+    LocalStore store{context, file};
     LocalAds ads{context};
     LocalNotifications notifications{context};
     LocalVibrator vibrator{context};
