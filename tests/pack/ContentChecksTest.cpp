@@ -1,9 +1,11 @@
+#include <fmt/ranges.h>
 #include <gmock/gmock.h>
 
 #include "engine/core/Files.h"
 #include "pack/Pack.h"
 #include "pack/tables/Design.h"
 #include "pack/texts/Translations.h"
+#include "platform/Languages.h"
 #include "support/TempDir.h"
 
 using testing::ElementsAre;
@@ -122,15 +124,19 @@ TEST(PackTables, AnAttackSkillIsOneOfTheMagesAttacksWithAShoutAndFlagsThatFitIts
     }
 }
 
+// A row of content/locale: these texts, and the English again for each further language of the list.
+std::string LocaleRow(std::vector<std::string> texts) {
+    texts.resize(std::max(texts.size(), TranslatedLanguages.size()), texts.at(1));
+    return fmt::format("{}\n", fmt::join(texts, "\t"));
+}
+
 TEST(PackTexts, FindsWhatIsMissingOrMistranslated) {
     const TempDir project;
     WriteFileAtomically(project / "locale/a.tsv",
-                        "하나\\n둘 {0}\tone {0}\t{0}\n"
-                        "값 {0}\tvalue {1}\t{0}\n"
-                        "<color=#FFF>색</color>\t<color=#000>hue</color>\t<color=#FFF>色</color>\n"
-                        "<말>\t<word>\t<語>\n"
-                        "<말>\tagain\tまた\n"
-                        "짧음\tshort\n");
+                        LocaleRow({"하나\\n둘 {0}", "one {0}", "{0}"}) + LocaleRow({"값 {0}", "value {1}", "{0}"}) +
+                            LocaleRow({"<color=#FFF>색</color>", "<color=#000>hue</color>", "<color=#FFF>色</color>"}) +
+                            LocaleRow({"<말>", "<word>", "<語>"}) + LocaleRow({"<말>", "again", "また"}) +
+                            "짧음\tshort\n");
     WriteFileAtomically(project / "code.cpp", R"code(f('"', 1'000, "하나\n" /* "주석" */ // "주석"
         "둘 {0}");
         g(R"x(날 "것")x", " <말> ");)code");
