@@ -37,7 +37,7 @@ void CtrGaugeChr::InitView() {
     }
     ShowValue(isBoss);
     nowAddY = RandomFloat(0.9f, 1.2f);
-    Owner().place.size = isBoss ? Vec2(150, 40) : Vec2(120, 28);
+    Owner().place.size = EnemyBarSize(isBoss);
     Follow();
 }
 

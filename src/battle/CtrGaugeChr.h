@@ -11,6 +11,9 @@ class Label;
 
 class CtrGaugeChr : public Component {
 public:
+    // In canvas units.
+    static constexpr Vec2 EnemyBarSize(bool boss) { return boss ? Vec2(150, 40) : Vec2(120, 28); }
+
     int64_t NowHPMP() const;
     float NowRate_HPMP() const;
 

@@ -22,8 +22,9 @@ constexpr float PopSeconds = 0.15f, FadeInSeconds = 0.1f, SlideSeconds = 0.1f;
 constexpr float FadeFrom = 0.6f;  // of its life
 // How far a column may step aside from over its fighter, each way, and in what steps.
 constexpr float MostAside = 120, AsideStep = 40;
-// Stepping aside costs more than moving down as far: the column stays over its fighter.
-constexpr float AsideCost = 2;
+// Stepping aside costs more than moving down as far: the column stays over its fighter. Moving up costs more still:
+// up there it would stand among the frame's buttons.
+constexpr float AsideCost = 2, UpCost = 3;
 
 float Progress(Ease ease, float seconds, float duration) {
     return seconds >= duration ? 1 : Eased(ease, std::max(seconds, 0.f) / duration);
@@ -52,6 +53,7 @@ void HitNumber::OnCreated() {
 
 void HitNumber::OnEnabled() {
     shownAt_ = GameNow();
+    anchor_ = Vec2(Owner().Position());
     layout_ = Owner().FindAbove<HitNumberLayout>();
     if (layout_) layout_->Admit(*this);
 }
@@ -150,7 +152,7 @@ void HitNumberLayout::Arrange(int64_t frame) {
 
 // Over its fighter where that is clear; else as near as it is clear, down or up past what it would meet, or a little
 // aside; where nothing is clear, where it meets the least.
-void HitNumberLayout::Place(Column& column, std::vector<Rect>& taken) const {
+void HitNumberLayout::Place(Column& column, const std::vector<Rect>& taken) const {
     const Rect room = room_.GlobalRect();
     const float floor = room.y;
     const float ceiling = room_.Parent() ? room_.Parent()->GlobalRect().Max().y : room.Max().y;
@@ -185,7 +187,8 @@ void HitNumberLayout::Place(Column& column, std::vector<Rect>& taken) const {
                 for (const Rect& obstacle : obstacles) {
                     if (frame_clearance::Meet(box, obstacle)) met += 1 + OverlapArea(box, obstacle);
                 }
-                const float cost = std::abs(y - column.anchor.y) + AsideCost * std::abs(x - column.anchor.x);
+                const float cost = (y > column.anchor.y ? UpCost : 1) * std::abs(y - column.anchor.y) +
+                                   AsideCost * std::abs(x - column.anchor.x);
                 if (met < bestMet || (met == bestMet && cost < bestCost)) {
                     bestMet = met;
                     bestCost = cost;

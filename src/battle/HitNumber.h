@@ -19,8 +19,6 @@ public:
     explicit HitNumber(float life) : life_(life) {}
 
     void SetVictim(ChrController& chr);
-    // Once it has gone back to the pool, none.
-    ChrController* Victim() const { return victim_; }
     // The fighter's name, kept when it has left the field: "mage" or a monster's id.
     const std::string& VictimName() const { return victimName_; }
 
@@ -66,7 +64,7 @@ public:
 private:
     struct Column;
 
-    void Place(Column& column, std::vector<Rect>& taken) const;
+    void Place(Column& column, const std::vector<Rect>& taken) const;
 
     const Object& room_;
     int64_t arranged_ = -1;

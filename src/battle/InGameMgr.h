@@ -73,6 +73,10 @@ public:
     void SetGameBG(const std::string& name);
     void HideAllGameBG();
 
+    // Monsters keep apart, as they step out of the portal and as they walk, so that their bars stand side by side.
+    // How far a monster may walk on before it comes too near to one ahead of it; 0 or less when it is too near.
+    float RoomAhead(const ChrController& monster) const;
+
     // Camera
     Vec2 ToScreen(Vec3 world) const;  // In canvas units.
     // Where a figure of the world is drawn as it is posed now, in canvas units.
@@ -149,6 +153,12 @@ private:
     Task RT_OpenPortal(float cameraX);
     void SummonSouls();
     ChrController& SpawnEnemy(const std::string& id, float x, const Strength& strength, std::string_view caller);
+    // World units between the places of two monsters, a boss or not, that keep their bars apart.
+    float Spacing(bool bossA, bool bossB) const;
+    // The first place from `x` on, away from the mage, that keeps apart from every monster on the field.
+    float FreeSpotFrom(float x, bool boss) const;
+    // Those on the field, and the fallen whose bars still drain over them: one behind waits for those to go too.
+    std::vector<const ChrController*> StandingMonsters() const;
     ChrController& SpawnMob(const std::vector<std::string>& ids, float x, int64_t hp, float atk);
     ChrController& SpawnBoss(const std::string& id, int64_t hp, float atk, float size, std::string_view caller);
     TaskOf<FightEnd> RT_FightBoss(ChrController* boss);

@@ -51,6 +51,8 @@ inline constexpr char AgreePolicy[] = "GOSPOLICY";
 inline constexpr char InstallID[] = "INSTALL_DUID";
 inline constexpr char InstallDate[] = "INSTALL_DATE";
 inline constexpr char DEVICE_DUID[] = "DEVICE_DUID";
+// What became of a save that could not be read, until the player has seen the notice.
+inline constexpr char UnreadSaveNotice[] = "UNREADSAVENOTICE";
 }  // namespace constPrefKeys
 
 namespace constUpgradeName {

@@ -6,6 +6,7 @@
 
 #include "engine/core/Files.h"
 #include "engine/core/Prefs.h"
+#include "engine/ui/Pointer.h"
 #include "platform/local/CloudFile.h"
 #include "playerdata/AppDataMgr.h"
 #include "services/VL_AppHelper.h"
@@ -69,21 +70,27 @@ TEST_F(ServerCopy, ADeviceRecordThatCannotBeWrittenTakesNothingAndMarksNothing) 
     EXPECT_TRUE(XStillOwnsTheAccount());
 }
 
-TEST_F(ServerCopy, ClosingTheGameRightAfterTheChoiceKeepsTheCopyTheLinkAndTheRecordTogether) {
-    y->Tap("BtnClick_DataSelect_Server");
+// The game closed a few frames after the tap on "Server": whatever landed, it landed together.
+class ServerCopyThenClosed : public ServerCopy, public testing::WithParamInterface<int> {};
+
+TEST_P(ServerCopyThenClosed, LeavesTheCopyTheLinkAndTheRecordAllOrNone) {
+    y->Press("BtnClick_DataSelect_Server");
+    Pointer::Get().QueueRelease(Pointer::Get().Position());
+    y->RunFrames(GetParam());
     y->Close();
     y->Relaunch();
     ASSERT_TRUE(InGame(*y));
-    EXPECT_FALSE(y->WaitFor("BtnClick_Alert", 3));
-    EXPECT_EQ(Player().Max_Stage.Number(), 300);
-    EXPECT_EQ(Player().uid, account);
-    EXPECT_TRUE(IsLinked());
+    EXPECT_FALSE(y->WaitFor("BtnClick_Alert", 3)) << "no word of another device";
+    const bool took = IsLinked();
+    EXPECT_EQ(Player().Max_Stage.Number(), took ? 300 : 60);
+    EXPECT_EQ(Player().uid == account, took);
     y->Close();
 
     x.Relaunch();
-    ASSERT_TRUE(x.WaitFor("BtnClicked(true)", 20));
-    EXPECT_TRUE(x.ShowsText("You signed in on another device."));
+    EXPECT_EQ(x.WaitFor("BtnClicked(true)", 10), took) << "X keeps the account unless Y took it";
 }
+
+INSTANTIATE_TEST_SUITE_P(Frames, ServerCopyThenClosed, testing::Range(0, 4));
 
 // Phone A buys ad-free; the player's other phones share its store account.
 class StoreAccount : public testing::Test {

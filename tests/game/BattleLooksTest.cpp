@@ -8,11 +8,14 @@
 #include "battle/InGameMgr.h"
 #include "battle/InGameUiMgr.h"
 #include "engine/anim/Animator.h"
+#include "engine/anim/Scenery.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Files.h"
 #include "engine/data/Json.h"
+#include "engine/draw/ArtFiles.h"
 #include "engine/draw/Drawable.h"
 #include "engine/draw/Painter.h"
+#include "engine/draw/Sprite.h"
 #include "scenes/kit/Kit.h"
 #include "support/TestGame.h"
 #include "tables/TableDataMgr.h"
@@ -103,6 +106,22 @@ TEST(SpeechBubble, ShowsItsShoutFromTheFirstFrameItIsSeen) {
         game.RunFrames();
     }
     EXPECT_GE(seen, 10) << "the shout is typed in view";
+}
+
+// The cave's, the vault's and the dining hall's art stopped some 400 units below the frame's top on a tall phone, over
+// a flat dark band of bare sky: a room has its ceiling up to the screen's top at every shape.
+TEST(Backgrounds, TheRoomsReachTheTopOfATallScreen) {
+    TestGame game({.screen = {.pixels = {1080, 2520}, .topInset = 110, .bottomInset = 60}});
+    game.EnterAt(50);
+    const float screenTop = Engine::Current().screen.CanvasSize().y;
+    for (const char* room : {"Cave", "Vault", "DiningHall"}) {
+        const Scenery scenery = Scenery::Parse(ReadArtJson(fmt::format("backgrounds/{}", room)), Sprite::Find);
+        float artTop = 0;
+        for (const Scenery::Layer& layer : scenery.layers) {
+            artTop = std::max(artTop, layer.position.y + layer.sprite->size.y * layer.scale * 0.01f);
+        }
+        EXPECT_GE(Battle().ToScreen(Vec3(0, artTop, 0)).y, screenTop) << room;
+    }
 }
 
 // In world units along x, from the fighter's figure as it is posed now.

@@ -126,3 +126,35 @@ TEST_P(FightLegibility, TheDragonsNumbersAndBarKeepToTheirPlacesAtEveryShape) {
 
 INSTANTIATE_TEST_SUITE_P(Shapes, FightLegibility,
                          testing::Values(Shape(1080, 1920), Shape(1440, 1920), Shape(1080, 2520, 110, 60)), ShapeName);
+
+namespace {
+
+struct Crowd {
+    const char* name;
+    int stage;
+    Screen screen;
+    const char* dungeon = nullptr;  // the button that starts it
+};
+
+}  // namespace
+
+// Monsters that step out of the portal one after another, and a gold vault's waiting wave.
+class MonstersSpread : public testing::TestWithParam<Crowd> {};
+
+TEST_P(MonstersSpread, NoneStandsInsideAnotherSoNoTwoBarsMeet) {
+    TestGame game({.screen = GetParam().screen});
+    game.EnterAt(GetParam().stage);
+    if (GetParam().dungeon) {
+        game.Tap("OnClickMenuTab(3)");
+        game.Tap(GetParam().dungeon);
+    }
+    game.Wait(2);
+    const Sweep sweep = SweepFrames(game, 40);
+    EXPECT_TRUE(sweep.breaches.empty()) << sweep.breaches.size() << " breaches, the first: " << sweep.breaches.front();
+}
+
+INSTANTIATE_TEST_SUITE_P(Crowds, MonstersSpread,
+                         testing::Values(Crowd{"Skeletons", 1, Shape(1080, 1920)},
+                                         Crowd{"Spiders", 1200, Shape(1080, 2520, 110, 60)},
+                                         Crowd{"GoldVault", 3550, Shape(1440, 1920), "BtnClick_StartDunGold"}),
+                         [](const auto& info) { return std::string(info.param.name); });

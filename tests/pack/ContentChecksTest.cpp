@@ -84,21 +84,22 @@ TEST(PackTables, AnAttackSkillIsOneOfTheMagesAttacksWithAShoutAndFlagsThatFitIts
         "testnova\t{}\t7\t9000\t500\t100\t3\t15\t매직 다트\t마력 화살로 적 하나에게 공격력의 {{0}}% 피해", next);
     struct Case {
         std::string added;  // to skill.tsv
-        bool inMage;
+        int inMage;         // how many times testnova is among the mage's attacks
         std::string message;
         const char* attack = "icethorn";  // what testnova.json is a copy of
     };
     const Case cases[] = {
-        {row + "\tNOVA!", true, ""},
-        {row + "\tNOVA!\tTrue\tTrue", true, ""},
-        {row + "\tNOVA!\t\t\tTrue", true, "", "coldwind"},
-        {row + "\tNOVA!", false, line + "testnova is not in the attacks of"},
-        {"", true, fmt::format("skill.tsv: has no row for testnova, which is attack {} of the attacks of", next)},
-        {row, true, line + "needs a shout"},
-        {row + "\tNOVA!\t\t\tTrue", true, line + "area, but attacks/testnova.json has no area"},
-        {row + "\tNOVA!\t\tTrue", true, line + "targeted, but attacks/testnova.json has an area", "coldwind"},
-        {"coldwind\t99\t3\t660\t40\t28\t0.9\t9\t콜드 윈드\t냉기 바람으로 범위 안의 적에게 공격력의 {0}% 피해\tWIND!",
-         true, "coldwind is used twice"},
+        {row + "\tNOVA!", 1, ""},
+        {row + "\tNOVA!\tTrue\tTrue", 1, ""},
+        {row + "\tNOVA!\t\t\tTrue", 1, "", "coldwind"},
+        {row + "\tNOVA!", 0, line + "testnova is not in the attacks of"},
+        {"", 1, fmt::format("skill.tsv: has no row for testnova, which is attack {} of the attacks of", next)},
+        {row, 1, line + "needs a shout"},
+        {row + "\tNOVA!\t\t\tTrue", 1, line + "area, but attacks/testnova.json has no area"},
+        {row + "\tNOVA!\t\tTrue", 1, line + "targeted, but attacks/testnova.json has an area", "coldwind"},
+        {"coldwind\t99\t3\t660\t40\t28\t0.9\t9\t콜드 윈드\t냉기 바람으로 범위 안의 적에게 공격력의 {0}% 피해\tWIND!", 1,
+         "coldwind is used twice"},
+        {row + "\tNOVA!", 2, fmt::format("characters/mage.json, as attacks {} and {}", next, next + 1)},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.added);
@@ -108,7 +109,8 @@ TEST(PackTables, AnAttackSkillIsOneOfTheMagesAttacksWithAShoutAndFlagsThatFitIts
         std::filesystem::copy(content / "attacks" / (test.attack + std::string(".json")),
                               content / "attacks/testnova.json");
         std::string figure = ReadFile(content / "characters/mage.json").value();
-        if (test.inMage) figure.insert(figure.find(']', figure.find("\"attacks\"")), ", \"testnova\"");
+        for (int copy = 0; copy < test.inMage; ++copy)
+            figure.insert(figure.find(']', figure.find("\"attacks\"")), ", \"testnova\"");
         WriteFileAtomically(content / "characters/mage.json", figure);
         if (!test.added.empty()) {
             WriteFileAtomically(content / "tables/book.tsv", ReadFile(content / "tables/book.tsv").value() +

@@ -71,6 +71,8 @@ public:
     void SetFailing(Service service, bool failing) { options_.faults->Set(service, failing); }
     // Closes the app as a player would.
     void Close();
+    // Ends it at once, as a kill or a power cut does: nothing is saved on the way out.
+    void PowerCut() { app_.reset(); }
     // Closes it if it runs, lets that much time pass, and starts it again on the same folders.
     void Relaunch(double secondsClosed = 0);
 

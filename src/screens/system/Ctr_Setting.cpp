@@ -200,7 +200,7 @@ void Ctr_Setting::SignInForLink() {
         if (!ok) return;
         LogWarning("The sign-in answered after the settings had gone, so it is undone");
         VL_AppHelper& services = VL_AppHelper::Instance();
-        services.SignOutFromGoogle();
+        if (!Device::Current().IsIos()) services.SignOutFromGoogle();
         services.UndoSignIn(userId, nickname);
     };
     const Device& device = Device::Current();
@@ -289,14 +289,21 @@ TaskOf<Ctr_Setting::LinkEnd> Ctr_Setting::UploadLocalCopy() {
     co_return LinkEnd::Uploaded;
 }
 
-// The device record, the copy and the link land together or not at all. The record comes first, since another
-// install that still holds the account would otherwise go on writing over the copy; once it is written, the copy is
-// taken and the link marked in the same step, so no end of the app comes between them. Without the record nothing is
-// taken. On success, time stays stopped until the restart that the alert's button makes.
+// The copy, the link and the device record land together or not at all. All three start in one step, the record's
+// write included, so no end of the app comes between them; a record that cannot be written then puts the player and
+// the link back as they were, and nothing is taken. On success, time stays stopped until the restart that the
+// alert's button makes.
 TaskOf<bool> Ctr_Setting::TakeServerCopy(std::string serverJson) {
-    const bool bound = co_await AwaitAnswer<bool>([](auto reply) { AppData().SaveDeviceID(reply); });
-    if (!bound || !AppData().ChangePlayerData(serverJson)) co_return false;
+    const std::string localJson = Player().ToJson();
+    const std::string installId = Preferences().GetString(prefs::DEVICE_DUID);
+    if (!AppData().ChangePlayerData(serverJson)) co_return false;
     MarkLinked();
+    const bool bound = co_await AwaitAnswer<bool>([](auto reply) { AppData().SaveDeviceID(reply); });
+    if (!bound) {
+        AppData().ChangePlayerData(localJson);
+        UnmarkLinked(installId);
+        co_return false;
+    }
     co_await RealSeconds(0.5f);
     Frame().ShowLoading(false);
     ShowAlert("로그인 및 클라우드 로드에 성공했습니다.\n게임을 재시작 합니다.", Restart);
@@ -330,6 +337,12 @@ void Ctr_Setting::MarkLinked() {
     Preferences().SetInt(prefs::Login, 1);
     Preferences().SetString(prefs::LoginID, AppUtil::Encrypt(accountId, BuildSettings::Get().account_key));
     Preferences().SetString(prefs::DEVICE_DUID, accountId);
+}
+
+void Ctr_Setting::UnmarkLinked(const std::string& installId) {
+    Preferences().Remove(prefs::Login);
+    Preferences().Remove(prefs::LoginID);
+    Preferences().SetString(prefs::DEVICE_DUID, installId);
 }
 
 void Ctr_Setting::BtnClick_SaveCloud() {
