@@ -69,13 +69,14 @@ LockParts LockCover(Node parent, std::string name, std::string labelName, std::s
 // The name is dim, as that of a tab not chosen, and has the tab's whole width, as its own caption has, so that it reads
 // at the same size; the padlock hangs on the corner, as a notice dot does on the other. The cover is opaque, so that
 // the tab's own caption doesn't show through.
-// The padlock stays inside its tab, before the caption: out on the corner it met the notice dot of the tab beside.
+// The padlock stands on the middle of the tab's top edge: on a corner it met the notice dot of the tab beside, and
+// beside the caption it shrank it.
 LockParts TabLock(Node tab, std::string name, std::string_view text) {
-    constexpr float Padlock = 34, Inset = 8, Margin = 10;
+    constexpr float Padlock = 36, Overhang = 22, Margin = 10;
     Object& cover = Cover(tab, std::move(name), true);
     Picture(cover, "Backing", Fill(), "ui/panel");
-    Icon(cover, "icons/ui/lock", Left(Padlock, Padlock).At(Inset, 0));
-    const Placement room = Fill(Inset + Padlock + 4, 4, Margin, 4);
+    Icon(cover, "icons/ui/lock", Top(Padlock, Padlock).At(0, Overhang));
+    const Placement room = Fill(Margin, 4);
     return {&cover, Label(cover, "lbl_locked", room, theme::Small.Sized(30).OneLine(), text)};
 }
 
