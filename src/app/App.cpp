@@ -34,6 +34,7 @@ App::App(const AppOptions& options) : options_(options) {
     std::filesystem::create_directories(options.dataDir);
     dataLock_ = std::make_unique<FolderLock>(options.dataDir);
     platform_ = StartPlatform({DescribedDevice(options), *options.faults, options.dataDir, options.CloudDir()});
+    RequireCurrent(*platform_);
     engine_ = std::make_unique<Engine>(
         EngineConfig{PackagedAssetDir(), options.dataDir, options.clock, options.seed, options.screen});
     engine_->utcOffsetSeconds = Cut<int>(options.utcOffsetHours * 3600);

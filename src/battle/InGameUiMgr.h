@@ -164,6 +164,7 @@ public:
     TabButton* Tab_AutoSkill = nullptr;
     Object* Obj_comment = nullptr;
     Label* lbl_comment = nullptr;
+    Vec2 commentOffset{0, 20};  // Of the bubble from the mage's head point, in canvas units.
 
     // Pools. Texts and touch effects hide themselves; drops carry a DropItemCtr and fly-ins a Ctr_MoveTweenObj.
     Object *Trnas_GaugeEnemys = nullptr, *TR_TouchEff = nullptr;
@@ -197,6 +198,7 @@ private:
     void DropStageRewards(ChrController& chr);
 
     void DoSkill(const std::string& comment);
+    void PlaceComment();
     Task SayCommentChr(std::string comment);
     void RestartAutoSkill();
     Task RT_AutoSkillUse();

@@ -200,6 +200,7 @@ void InGameUiMgr::OnFrame() {
         NoTouchTime = 0;
     }
     TickCooltimes();
+    if (Obj_comment->IsActive()) PlaceComment();
     if (Pointer::Get().BackPressedThisFrame() && !veiled) {
         OnBackKey();
         NoTouchTime = 0;

@@ -102,9 +102,15 @@ void InGameUiMgr::DoSkill(const std::string& comment) {
 
 void InGameUiMgr::ShowCommentChr(const std::string& comment, bool saySoundPlay) {
     if (saySoundPlay) PlaySFX(snd_comment);
-    Obj_comment->SetPosition(Battle().ToScreen(Mage().PointAt(BodyPoint::myHead)) + Vec2(0, 20));
+    PlaceComment();
     StopTask("SayCommentChr");
     StartTask("SayCommentChr", SayCommentChr(comment));
+}
+
+// Again each frame while it shows, so that it stays over the mage's head as the camera zooms and shakes: a grand skill
+// shouts as its zoom begins.
+void InGameUiMgr::PlaceComment() {
+    Obj_comment->SetPosition(Battle().ToScreen(Mage().PointAt(BodyPoint::myHead)) + commentOffset);
 }
 
 Task InGameUiMgr::SayCommentChr(std::string comment) {

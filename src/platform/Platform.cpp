@@ -28,3 +28,10 @@ Platform::Scope::~Scope() {
     const auto mine = std::ranges::find(bundles.rbegin(), bundles.rend(), &platform_);
     if (mine != bundles.rend()) bundles.erase(std::next(mine).base());
 }
+
+void RequireCurrent(PlatformServices& services) {
+    if (Platform::CurrentOrNull() != &services.Bundle())
+        throw std::logic_error(
+            "StartPlatform's bundle is not the current one: its class needs a Platform::Scope over its Platform "
+            "(docs/architecture.md, \"A real service\")");
+}

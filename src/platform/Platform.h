@@ -59,3 +59,8 @@ public:
 
     virtual Platform& Bundle() = 0;
 };
+
+// Refuses services whose bundle is not the current one, as when a build's own class has no Platform::Scope over its
+// bundle: the game would reach the local services while the sheets follow the bundle, and a purchase would wait
+// for a sheet that never shows.
+void RequireCurrent(PlatformServices& services);

@@ -1,9 +1,11 @@
+#include <fmt/ranges.h>
 #include <gmock/gmock.h>
 
 #include "engine/core/Files.h"
 #include "pack/Pack.h"
 #include "pack/tables/Design.h"
 #include "pack/texts/Translations.h"
+#include "platform/Languages.h"
 #include "support/TempDir.h"
 
 using testing::ElementsAre;
@@ -82,21 +84,22 @@ TEST(PackTables, AnAttackSkillIsOneOfTheMagesAttacksWithAShoutAndFlagsThatFitIts
         "testnova\t{}\t7\t9000\t500\t100\t3\t15\t매직 다트\t마력 화살로 적 하나에게 공격력의 {{0}}% 피해", next);
     struct Case {
         std::string added;  // to skill.tsv
-        bool inMage;
+        int inMage;         // how many times testnova is among the mage's attacks
         std::string message;
         const char* attack = "icethorn";  // what testnova.json is a copy of
     };
     const Case cases[] = {
-        {row + "\tNOVA!", true, ""},
-        {row + "\tNOVA!\tTrue\tTrue", true, ""},
-        {row + "\tNOVA!\t\t\tTrue", true, "", "coldwind"},
-        {row + "\tNOVA!", false, line + "testnova is not in the attacks of"},
-        {"", true, fmt::format("skill.tsv: has no row for testnova, which is attack {} of the attacks of", next)},
-        {row, true, line + "needs a shout"},
-        {row + "\tNOVA!\t\t\tTrue", true, line + "area, but attacks/testnova.json has no area"},
-        {row + "\tNOVA!\t\tTrue", true, line + "targeted, but attacks/testnova.json has an area", "coldwind"},
-        {"coldwind\t99\t3\t660\t40\t28\t0.9\t9\t콜드 윈드\t냉기 바람으로 범위 안의 적에게 공격력의 {0}% 피해\tWIND!",
-         true, "coldwind is used twice"},
+        {row + "\tNOVA!", 1, ""},
+        {row + "\tNOVA!\tTrue\tTrue", 1, ""},
+        {row + "\tNOVA!\t\t\tTrue", 1, "", "coldwind"},
+        {row + "\tNOVA!", 0, line + "testnova is not in the attacks of"},
+        {"", 1, fmt::format("skill.tsv: has no row for testnova, which is attack {} of the attacks of", next)},
+        {row, 1, line + "needs a shout"},
+        {row + "\tNOVA!\t\t\tTrue", 1, line + "area, but attacks/testnova.json has no area"},
+        {row + "\tNOVA!\t\tTrue", 1, line + "targeted, but attacks/testnova.json has an area", "coldwind"},
+        {"coldwind\t99\t3\t660\t40\t28\t0.9\t9\t콜드 윈드\t냉기 바람으로 범위 안의 적에게 공격력의 {0}% 피해\tWIND!", 1,
+         "coldwind is used twice"},
+        {row + "\tNOVA!", 2, fmt::format("characters/mage.json, as attacks {} and {}", next, next + 1)},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.added);
@@ -106,7 +109,8 @@ TEST(PackTables, AnAttackSkillIsOneOfTheMagesAttacksWithAShoutAndFlagsThatFitIts
         std::filesystem::copy(content / "attacks" / (test.attack + std::string(".json")),
                               content / "attacks/testnova.json");
         std::string figure = ReadFile(content / "characters/mage.json").value();
-        if (test.inMage) figure.insert(figure.find(']', figure.find("\"attacks\"")), ", \"testnova\"");
+        for (int copy = 0; copy < test.inMage; ++copy)
+            figure.insert(figure.find(']', figure.find("\"attacks\"")), ", \"testnova\"");
         WriteFileAtomically(content / "characters/mage.json", figure);
         if (!test.added.empty()) {
             WriteFileAtomically(content / "tables/book.tsv", ReadFile(content / "tables/book.tsv").value() +
@@ -122,15 +126,19 @@ TEST(PackTables, AnAttackSkillIsOneOfTheMagesAttacksWithAShoutAndFlagsThatFitIts
     }
 }
 
+// A row of content/locale: these texts, and the English again for each further language of the list.
+std::string LocaleRow(std::vector<std::string> texts) {
+    texts.resize(std::max(texts.size(), TranslatedLanguages.size()), texts.at(1));
+    return fmt::format("{}\n", fmt::join(texts, "\t"));
+}
+
 TEST(PackTexts, FindsWhatIsMissingOrMistranslated) {
     const TempDir project;
     WriteFileAtomically(project / "locale/a.tsv",
-                        "하나\\n둘 {0}\tone {0}\t{0}\n"
-                        "값 {0}\tvalue {1}\t{0}\n"
-                        "<color=#FFF>색</color>\t<color=#000>hue</color>\t<color=#FFF>色</color>\n"
-                        "<말>\t<word>\t<語>\n"
-                        "<말>\tagain\tまた\n"
-                        "짧음\tshort\n");
+                        LocaleRow({"하나\\n둘 {0}", "one {0}", "{0}"}) + LocaleRow({"값 {0}", "value {1}", "{0}"}) +
+                            LocaleRow({"<color=#FFF>색</color>", "<color=#000>hue</color>", "<color=#FFF>色</color>"}) +
+                            LocaleRow({"<말>", "<word>", "<語>"}) + LocaleRow({"<말>", "again", "また"}) +
+                            "짧음\tshort\n");
     WriteFileAtomically(project / "code.cpp", R"code(f('"', 1'000, "하나\n" /* "주석" */ // "주석"
         "둘 {0}");
         g(R"x(날 "것")x", " <말> ");)code");

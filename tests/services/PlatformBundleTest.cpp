@@ -82,6 +82,23 @@ TEST_F(PlatformBundle, ARealStoreGetsNoTestStoreSheetAndTheOtherSheetsStillShow)
     EXPECT_TRUE(services.game.engine.PersistentRoot().FindDescendant("Obj_SignIn")->IsActive());
 }
 
+// A build's class that forgets the scope over its bundle would leave the game on the local store in silence.
+TEST_F(PlatformBundle, ServicesWhoseBundleIsNotCurrentAreRefused) {
+    class Services : public PlatformServices {
+    public:
+        explicit Services(Platform bundle) : bundle_(bundle) {}
+        Platform& Bundle() override { return bundle_; }
+
+    private:
+        Platform bundle_;
+    };
+    EXPECT_NO_THROW(RequireCurrent(services.platform));
+    Services unscoped(WithRealStore());
+    EXPECT_THROW(RequireCurrent(unscoped), std::logic_error);
+    const Platform::Scope scope(unscoped.Bundle());
+    EXPECT_NO_THROW(RequireCurrent(unscoped));
+}
+
 TEST_F(PlatformBundle, TheLocalBundleGetsEverySheet) {
     EXPECT_THAT(SheetsOf(services.platform.Bundle()), testing::ElementsAre("Obj_SignIn", "Obj_Store", "Obj_Ad"));
 }

@@ -13,6 +13,12 @@ void CheckSkillAttacks(const Design& design, const std::filesystem::path& conten
 
     for (size_t at = 0; at < attacks.size(); ++at) {
         const std::string& id = attacks[at].String();
+        // Else the row's idx is blamed, which names one of the two places.
+        for (size_t earlier = 0; earlier < at; ++earlier) {
+            if (attacks[earlier].String() == id)
+                throw TableError(fmt::format("{} is twice in {}, as attacks {} and {}: each attack skill is there once",
+                                             id, list, earlier, at));
+        }
         const Skill* row = skills.Find(&Skill::_id, id);
         skills.Require(
             row, fmt::format("has no row for {}, which is attack {} of {} ({} in all)", id, at, list, attacks.size()));
