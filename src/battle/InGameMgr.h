@@ -79,7 +79,7 @@ public:
 
     // Camera
     Vec2 ToScreen(Vec3 world) const;  // In canvas units.
-    // Where a figure of the world is drawn as it is posed now, in canvas units.
+    // What the screen shows of a figure of the world as it is posed now, in canvas units; empty when it is out of view.
     Rect ToScreen(const Animator& figure) const;
     void HitCameraEffect();
     void HitAreaCameraEffect();

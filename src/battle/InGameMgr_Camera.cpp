@@ -94,5 +94,5 @@ Rect InGameMgr::ToScreen(const Animator& figure) const {
     constexpr float WorldUnitsPerArtUnit = 0.01f;
     const Rect art = figure.PosedBounds();
     const Rect world = Rect::Between(art.Min() * WorldUnitsPerArtUnit, art.Max() * WorldUnitsPerArtUnit);
-    return (Cam().WorldToCanvas() * figure.Owner().ToGlobal()).BoundsOf(world);
+    return (Cam().WorldToCanvas() * figure.Owner().ToGlobal()).BoundsOf(world).Intersection(Cam().ScreenRect());
 }
