@@ -1,9 +1,5 @@
 #include "scenes/kit/Motion.h"
 
-#include <algorithm>
-#include <optional>
-#include <vector>
-
 #include "engine/draw/Painter.h"
 #include "engine/tween/Ease.h"
 #include "engine/ui/CanvasEffect.h"
@@ -44,132 +40,6 @@ private:
     }
 
     float seconds_;
-};
-
-class Confine final : public CanvasEffect {
-public:
-    Confine(const Object& room, std::function<Vec2()> extent) : room_(room), extent_(std::move(extent)) {}
-
-    void Apply(Painter& painter, const Rect& rect) override {
-        const Vec2 size = extent_ ? extent_() : rect.Size();
-        const Rect bounds = painter.state.transform.BoundsOf(Rect::Around(rect.Center(), size));
-        const Rect room = room_.GlobalRect();
-        const Vec2 shift{Inward(bounds.x, bounds.width, room.x, room.width),
-                         Inward(bounds.y, bounds.height, room.y, room.height)};
-        painter.state.transform = Affine::From(shift) * painter.state.transform;
-    }
-
-private:
-    // Along one axis; what is larger than the room is centred on it.
-    static float Inward(float low, float length, float roomLow, float roomLength) {
-        if (length >= roomLength) return roomLow + (roomLength - length) / 2 - low;
-        return std::max(roomLow - low, 0.f) - std::max(low + length - (roomLow + roomLength), 0.f);
-    }
-
-    const Object& room_;
-    std::function<Vec2()> extent_;
-};
-
-class Unstacker final : public Component {
-public:
-    Unstacker(const Object& room, std::function<Vec2()> extent, float line, float rise, const Object* keepClearOf,
-              const Object* fellows)
-        : room_(room),
-          extent_(std::move(extent)),
-          line_(line),
-          rise_(rise),
-          keepClearOf_(keepClearOf),
-          fellows_(fellows) {}
-
-private:
-    static constexpr int MostSteps = 3;  // to each side
-
-    // Another number showing, where it stands and how wide it is.
-    struct Fellow {
-        Vec2 at;
-        float width;
-    };
-
-    // What a place is tested against, taken once: a number tries up to 28 places beside as many others.
-    struct Surroundings {
-        Rect room;
-        Vec2 extent;
-        std::vector<Fellow> fellows;
-        std::vector<Rect> clearOf;  // the boxes of what it keeps clear of that show
-    };
-
-    // Beside the siblings still showing, or the things to keep clear of, that it would cross, one step to the right,
-    // one to the left, and on, until it crosses none. It keeps to its height; only a full row sends it up, above the
-    // others' rise, and where the room has no space up there, a line or more down.
-    void OnEnabled() override {
-        const Surroundings around = Survey();
-        const Vec2 given = InRoom(around, Vec2(Owner().Position()));
-        const float step = around.extent.x + Gap();
-        for (const float height : {given.y, given.y + rise_ + line_, given.y - line_, given.y - 2 * line_}) {
-            for (int k = 0; k <= 2 * MostSteps; ++k) {
-                const int side = (k + 1) / 2 * (k % 2 == 1 ? 1 : -1);
-                const Vec2 at = InRoom(around, {given.x + static_cast<float>(side) * step, height});
-                if (!Crosses(around, at)) return Owner().SetPosition(at);
-            }
-        }
-        Owner().SetPosition(given);
-    }
-
-    Surroundings Survey() const {
-        Surroundings around{room_.GlobalRect(), extent_(), {}, {}};
-        GatherFellows(*Owner().Parent(), around.fellows);
-        if (fellows_) GatherFellows(*fellows_, around.fellows);
-        if (keepClearOf_) {
-            for (const Object* thing : keepClearOf_->Children()) {
-                if (thing->IsActive())
-                    around.clearOf.push_back(Rect::Around(Vec2(thing->Position()), thing->place.size));
-            }
-        }
-        return around;
-    }
-
-    void GatherFellows(const Object& pool, std::vector<Fellow>& fellows) const {
-        for (const Object* sibling : pool.Children()) {
-            const Unstacker* other = sibling->Find<Unstacker>();
-            if (sibling != &Owner() && sibling->IsActive() && other) {
-                fellows.push_back({Vec2(sibling->Position()), other->extent_().x});
-            }
-        }
-    }
-
-    float Gap() const { return line_ / 4; }
-
-    // Where the room lets it be drawn: this and its siblings are compared there.
-    static Vec2 InRoom(const Surroundings& around, Vec2 at) {
-        const Vec2 half = glm::min(around.extent, around.room.Size()) / 2.f;
-        return glm::clamp(at, around.room.Min() + half, around.room.Max() - half);
-    }
-
-    // Every number rises as far, and those shown earlier are ahead on the way: this one stays clear of another that it
-    // stands beside, or that it starts a line below, or a line above the top of its rise. Of what it keeps clear of,
-    // its text stays clear all the way up.
-    bool Crosses(const Surroundings& around, Vec2 at) const {
-        const float width = around.extent.x;
-        const bool crossesFellow = std::ranges::any_of(around.fellows, [&](const Fellow& other) {
-            const bool beside = std::abs(at.x - other.at.x) >= (width + other.width) / 2 + Gap();
-            const bool below = at.y <= other.at.y - line_, above = at.y >= other.at.y + rise_ + line_;
-            return !beside && !below && !above;
-        });
-        if (crossesFellow || around.clearOf.empty()) return crossesFellow;
-        const float textHalf = around.extent.y / 2 - rise_;
-        const Rect way =
-            Rect::Between({at.x - width / 2, at.y - textHalf}, {at.x + width / 2, at.y + rise_ + textHalf});
-        return std::ranges::any_of(around.clearOf, [&way](const Rect& box) {
-            return way.x < box.Max().x && box.x < way.Max().x && way.y < box.Max().y && box.y < way.Max().y;
-        });
-    }
-
-    const Object& room_;
-    std::function<Vec2()> extent_;
-    float line_;
-    float rise_;
-    const Object* keepClearOf_;
-    const Object* fellows_;
 };
 
 // From 0 to 1 and back.
@@ -233,15 +103,6 @@ Object& FloatAway(Node node, float rise, float seconds, Clock clock) {
                     .opacity = 1 - Progress(Ease::InQuad, t - seconds * 0.6f, seconds * 0.4f)};
     };
     return HideAfter(Animate(node, poseAt, clock), seconds, clock);
-}
-
-Object& KeepWithin(Node node, const Object& room, std::function<Vec2()> extent) {
-    return node->Add<Confine>(room, std::move(extent)).Owner();
-}
-
-Object& Unstack(Node node, const Object& room, std::function<Vec2()> extent, float line, float rise,
-                const Object* keepClearOf, const Object* fellows) {
-    return node->Add<Unstacker>(room, std::move(extent), line, rise, keepClearOf, fellows).Owner();
 }
 
 }  // namespace kit

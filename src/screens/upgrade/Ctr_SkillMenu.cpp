@@ -1,7 +1,6 @@
 #include "screens/upgrade/Ctr_SkillMenu.h"
 
 #include <algorithm>
-#include <array>
 
 #include "battle/Ctr_BtnSkill.h"
 #include "battle/InGameUiMgr.h"
@@ -13,10 +12,6 @@
 #include "tables/TableDataMgr.h"
 
 namespace {
-
-// Skills that hit one target, which the staffs' targeted-skill bonus raises.
-constexpr std::array<std::string_view, 7> TargetedSkills{"icethorn", "groundspike", "fireboom", "icelance",
-                                                         "fireball", "divinearrow", "lightning"};
 
 std::string CooldownText(const TableData_Skill& skill) {
     const float cut = OrbCooltimeCut(skill);
@@ -36,7 +31,7 @@ std::string HealText(const TableData_Skill& skill, float power) {
 std::string EffectText(const TableData_Skill& skill, float power) {
     if (skill._id == "heal") return HealText(skill, power);
     const float targeted = AppData().GetNowPlayerTargetSkillPowerAdd();
-    if (targeted <= 0 || std::ranges::find(TargetedSkills, skill._id) == TargetedSkills.end()) {
+    if (targeted <= 0 || !skill.targeted) {
         return Localize(skill.label, power);
     }
     return Localize(skill.label, NumberText(power) + FactorText(TenthsText(targeted)));

@@ -12,13 +12,14 @@
 #include <unordered_map>
 
 #include "engine/core/Single.h"
+#include "platform/Languages.h"
 #include "shell/localization/Localize.h"
 #include "shell/localization/LocalizedData.h"
 
 class Label;
 
-// Chinese is carried by the file but never selected.
-enum class Language { English = 10, Japanese = 22, Korean = 23, ChineseTraditional = 41 };
+// The device's languages are the localization's (platform/Languages.h): one list, one enumeration.
+using Language = SystemLanguage;
 
 // The packaged settings/LocalizedHelpSettings.json.
 struct LocalizedHelpSetting {
@@ -38,7 +39,7 @@ public:
     const std::string& GetLocalizedStringByKey(std::string_view key) const;
     // The label follows later changes of language too.
     void SetLocalizeText(Label& text, std::string_view str);
-    // Any language but Korean and Japanese selects English. The choice is stored.
+    // A language that isn't translated selects English. The choice is stored.
     void ChangeGameLanguage(Language language);
     // Loads the data first if need be, since that is what settles the language.
     Language CurrentLanguage();
