@@ -2,17 +2,18 @@
 # Plays the boss fights that show the most at once, at the three screen shapes, and counts, frame by frame, how the
 # numbers and bars break the fight's rules (the playtest's `breaches`, docs/playtest.md).
 #
-#   scripts/fight-sweep.sh [--language ko|en|ja] [--frames N] [--only NAME] [--show N] [--build DIR]
+#   scripts/fight-sweep.sh [--language ko|en|ja] [--seed N] [--frames N] [--only NAME] [--show N] [--build DIR]
 #
 # Each fight is looked at in N frames (40 by default) 0.15 s apart. It prints a line for each fight and shape, with
 # the frames and breaches counted and the first --show breaches (3 by default), and a total. Exits 1 when any fight
 # breaks a rule. Needs jq.
 set -euo pipefail
 
-build=build language=en frames=40 only="" show=3
+build=build language=en seed=1 frames=40 only="" show=3
 while (($#)); do
     case $1 in
         --language) language=$2; shift 2 ;;
+        --seed) seed=$2; shift 2 ;;
         --frames) frames=$2; shift 2 ;;
         --only) only=$2; shift 2 ;;
         --show) show=$2; shift 2 ;;
@@ -53,7 +54,7 @@ for fight in $(printf '%s\n' "${!fights[@]}" | sort); do
     for shape in 9:16 3:4 9:21; do
         # shellcheck disable=SC2086
         { echo "${fights[$fight]}"; for ((i = 0; i < frames; i++)); do echo 'wait 0.15'; echo breaches; done; } |
-            "$build/playtest" --data-dir "$work/$fight-${shape/:/x}" --language "$language" ${shapes[$shape]} \
+            "$build/playtest" --data-dir "$work/$fight-${shape/:/x}" --language "$language" --seed "$seed" ${shapes[$shape]} \
                 2>/dev/null >"$work/answers"
         if jq -e 'select(.ok == false)' "$work/answers" >/dev/null; then
             echo "$fight $shape: $(jq -r 'select(.ok == false) | .error' "$work/answers" | head -1)"

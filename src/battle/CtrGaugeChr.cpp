@@ -65,8 +65,10 @@ void CtrGaugeChr::SetInfo(float leftPer) {
     const bool empty = leftPer <= 0;
     tween::Kill(*img_gauge);
     img_gaugeFront->fill = empty ? 0 : leftPer;
-    Tween& trail = tween::Fill(*img_gauge, img_gaugeFront->fill, empty ? 0.2f : 0.3f).After(empty ? 0 : 0.1f);
     lbl_leftHp->SetText(AmountText(empty ? 0 : NowHPMP()));
+    // A fallen boss's bar goes with it at once: left to drain, its sliver would stand over its "0".
+    if (empty && isBoss) return Release();
+    Tween& trail = tween::Fill(*img_gauge, img_gaugeFront->fill, empty ? 0.2f : 0.3f).After(empty ? 0 : 0.1f);
     if (isPlayer) return;
     Owner().MoveToFront();
     // A fallen enemy lies down at once; its bar would hang on in the air where its head was.
@@ -75,6 +77,11 @@ void CtrGaugeChr::SetInfo(float leftPer) {
 
 void CtrGaugeChr::ReleaseIfFallen() {
     if (NowChr && !NowChr->IsDead()) return;
+    Release();
+}
+
+void CtrGaugeChr::Release() {
+    img_gauge->fill = 0;
     NowChr = nullptr;
     SetActive(false);
 }

@@ -41,6 +41,7 @@ private:
     void ShowValue(bool withLabel);
     void Follow();
     void ReleaseIfFallen();
+    void Release();
 
     float nowAddY = 0;
 };

@@ -20,8 +20,9 @@ constexpr float Spacing = 6;  // between two numbers of a column
 constexpr float Rise = 30;    // of each number over its life
 constexpr float PopSeconds = 0.15f, FadeInSeconds = 0.1f, SlideSeconds = 0.1f;
 constexpr float FadeFrom = 0.6f;  // of its life
-// How far a column may step aside from over its fighter, each way, and in what steps.
-constexpr float MostAside = 120, AsideStep = 40;
+// How far a column may step aside from over its fighter's middle, each way: short of 150, the farthest that still
+// reads as over it.
+constexpr float Asides[] = {0, 40, 80, 120, 145};
 // Stepping aside costs more than moving down as far: the column stays over its fighter. Moving up costs more still:
 // up there it would stand among the frame's buttons.
 constexpr float AsideCost = 2, UpCost = 3;
@@ -53,13 +54,15 @@ void HitNumber::OnCreated() {
 
 void HitNumber::OnEnabled() {
     shownAt_ = GameNow();
+    cutShort_ = false;
+    opacity_ = 0;  // until it is placed
     anchor_ = Vec2(Owner().Position());
     layout_ = Owner().FindAbove<HitNumberLayout>();
     if (layout_) layout_->Admit(*this);
 }
 
 void HitNumber::OnFrame() {
-    if (Age() >= life_) SetActive(false);
+    if (cutShort_ || Age() >= life_) SetActive(false);
 }
 
 float HitNumber::Age() const {
@@ -122,17 +125,38 @@ void HitNumberLayout::Arrange(int64_t frame) {
         const ChrController* victim = newest.victim_;
         if (victim && victim->Owner().IsLive()) {
             const Rect figure = Battle().ToScreen(*victim->AniPlayer);
-            const float overHead =
-                Battle().ToScreen(victim->PointAt(BodyPoint::myHead) + Vec3(0, OverHead * victim->SizeRate(), 0)).y;
-            column->anchor = {figure.Center().x, overHead};
+            const Vec2 overHead =
+                Battle().ToScreen(victim->PointAt(BodyPoint::myHead) + Vec3(0, OverHead * victim->SizeRate(), 0));
+            column->anchor = {figure.IsEmpty() ? overHead.x : figure.Center().x, overHead.y};
         } else {
             column->anchor = newest.anchor_;
         }
         for (const HitNumber* number : column->numbers) column->size = glm::max(column->size, number->TextSize());
         column->line = column->size.y + Spacing;
+        // Room for a full column keeps it from jumping as numbers come; where there is none, room for those it has,
+        // and in a crowd for fewer still: the oldest are cut short, and where not even one has room, all are.
         column->size.y = Capacity * column->line + Rise;
-        Place(*column, taken);
-        taken.push_back(column->placed);
+        const auto roomFor = [&](std::ptrdiff_t count) {
+            Column shorter = *column;
+            shorter.size.y = static_cast<float>(count) * column->line + Rise;
+            const bool clear = Place(shorter, taken) == 0;
+            if (clear) column->placed = shorter.placed;
+            return clear;
+        };
+        auto kept = std::ssize(column->numbers);
+        if (Place(*column, taken) > 0) {
+            while (kept > 0 && !roomFor(kept)) --kept;
+        }
+        for (auto cut = kept; cut < std::ssize(column->numbers); ++cut) {
+            column->numbers[cut]->cutShort_ = true;
+            column->numbers[cut]->opacity_ = 0;
+        }
+        column->numbers.resize(kept);
+        // The others keep clear of what it shows, not of the room it keeps for more.
+        if (kept > 0) {
+            taken.push_back({column->placed.x, column->placed.y, column->placed.width,
+                             static_cast<float>(kept) * column->line + Rise});
+        }
 
         // Each number that came after pushes it up by a line as it pops up.
         float lift = 0;
@@ -151,8 +175,8 @@ void HitNumberLayout::Arrange(int64_t frame) {
 }
 
 // Over its fighter where that is clear; else as near as it is clear, down or up past what it would meet, or a little
-// aside; where nothing is clear, where it meets the least.
-void HitNumberLayout::Place(Column& column, const std::vector<Rect>& taken) const {
+// aside; where nothing is clear, where it meets the least. Answers how much it meets there: 0 when it is clear.
+float HitNumberLayout::Place(Column& column, const std::vector<Rect>& taken) const {
     const Rect room = room_.GlobalRect();
     const float floor = room.y;
     const float ceiling = room_.Parent() ? room_.Parent()->GlobalRect().Max().y : room.Max().y;
@@ -179,7 +203,7 @@ void HitNumberLayout::Place(Column& column, const std::vector<Rect>& taken) cons
     const float half = column.size.x / 2;
     float bestCost = std::numeric_limits<float>::max(), bestMet = std::numeric_limits<float>::max();
     for (const float y : heights) {
-        for (float aside = 0; aside <= MostAside; aside += AsideStep) {
+        for (const float aside : Asides) {
             for (const float side : {-1.f, 1.f}) {
                 const float x = std::clamp(column.anchor.x + side * aside, half, std::max(half, screenWidth - half));
                 const Rect box{x - half, y, column.size.x, column.size.y};
@@ -198,4 +222,5 @@ void HitNumberLayout::Place(Column& column, const std::vector<Rect>& taken) cons
             }
         }
     }
+    return bestMet;
 }

@@ -1,8 +1,9 @@
 // A damage number or a miss over the fighter that it is about. The numbers of one fighter stand in a short column over
-// it: the newest pops up at the bottom and pushes the others up, and a fourth cuts the oldest short, so that a burst of
-// hits stays legible without leaving its fighter. A column keeps clear of the frame's buttons and texts, of every
-// enemy's bar, of the mage when it is an enemy's, and of the other fighters' columns, by moving down or a little
-// aside; its place is worked out when it is drawn, every frame, as it follows its fighter.
+// it: the newest pops up at the bottom and pushes the others up, and a fourth cuts the oldest short (in a crowd with no
+// room for three, a third or a second does), so that a burst of hits stays legible without leaving its fighter. A
+// column keeps clear of the frame's buttons and texts, of every enemy's bar, of the mage when it is an enemy's, and of
+// the other fighters' columns, by moving down or a little aside; its place is worked out when it is drawn, every frame,
+// as it follows its fighter.
 #pragma once
 
 #include <string>
@@ -44,8 +45,9 @@ private:
     // Kept by the layout between frames.
     Vec2 center_{0};
     float scale_ = 1, opacity_ = 1;
-    Vec2 anchor_{0};      // where its fighter's column stood, for when the fighter has gone
-    uint64_t order_ = 0;  // of showing, over all columns
+    Vec2 anchor_{0};         // where its fighter's column stood, for when the fighter has gone
+    uint64_t order_ = 0;     // of showing, over all columns
+    bool cutShort_ = false;  // hides at the next frame; drawn clear until then
 };
 
 // On the parent of the numbers' pools: arranges them in their columns.
@@ -64,7 +66,7 @@ public:
 private:
     struct Column;
 
-    void Place(Column& column, const std::vector<Rect>& taken) const;
+    float Place(Column& column, const std::vector<Rect>& taken) const;
 
     const Object& room_;
     int64_t arranged_ = -1;

@@ -16,8 +16,11 @@
 #include "engine/draw/Drawable.h"
 #include "engine/draw/Painter.h"
 #include "engine/draw/Sprite.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
 #include "scenes/kit/Kit.h"
 #include "support/TestGame.h"
+#include "tables/NumberText.h"
 #include "tables/TableDataMgr.h"
 
 namespace {
@@ -87,6 +90,31 @@ TEST_F(EnemyBars, HideWhileTheGoldDungeonsWaveWaitsOffScreenAndThenStandOverEach
         }
     }
     EXPECT_GE(seen, 5) << "the waves came into view";
+}
+
+// An artifact boss's bar read "0" over a sliver of its fill as the boss fell, while it still stood.
+TEST(BossBars, ReadTheAmountThatTheirFillShows) {
+    TestGame game;
+    game.EnterAt(800);
+    game.Wait(1);
+    game.Tap("OnClickMenuTab(3)");
+    game.Tap("BtnClick_StartDunArtifact");
+    int shown = 0, wrong = 0;
+    game.WatchFrames([&] {
+        for (Object* object : Frame().Trnas_GaugeEnemys->Children()) {
+            const auto& bar = object->Get<CtrGaugeChr>();
+            if (!bar.IsLive() || !bar.NowChr || !bar.isBoss) continue;
+            ++shown;
+            const bool agrees = bar.lbl_leftHp->Text() == AmountText(bar.NowChr->HP()) && bar.NowChr->HP() > 0 &&
+                                bar.img_gaugeFront->fill > 0;
+            wrong += !agrees;
+        }
+    });
+    game.WaitUntil([] { return Battle().NowDunArtifactWave >= 3 || Battle().InStage(); }, 60);
+    game.Wait(2);
+    game.WatchFrames({});
+    EXPECT_GT(shown, 100);
+    EXPECT_EQ(wrong, 0) << "frames of a boss's bar whose amount is not its fighter's, or that shows a fallen one";
 }
 
 // A shout is typed a letter a frame after a blank start, and the bubble showed empty until the first letter.

@@ -2,13 +2,18 @@
 // figures and the colour of prices, played through the real frame.
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "battle/ChrController.h"
 #include "battle/InGameUiMgr.h"
+#include "engine/draw/Sprite.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ScrollView.h"
 #include "playerdata/AppDataMgr.h"
+#include "screens/progression/Ctr_Mission.h"
 #include "screens/shop/Ctr_ShopMenu.h"
 #include "screens/upgrade/Ctr_Book.h"
 #include "screens/upgrade/Ctr_ItemBook.h"
@@ -180,6 +185,44 @@ TEST(UpgradeScreensArtifacts, AnEquippedArtifactsBreakGradeUpOrChangeMovesTheMag
         EXPECT_LE(Mage().HP(), Mage().SetHp.Number());
         EXPECT_EQ(game.TextOf("lbl_leftHp"), AmountText(Mage().HP()));
     }
+}
+
+// A notice dot sat on the padlock of the tab beside it (the tower's floors, the missions' tabs) and an empty soul
+// slot's dot on the next slot's remove button. Every dot that these screens can show, shown, meets neither.
+TEST_F(UpgradeScreens, NoticeDotsStandClearOfThePadlocksAndRemoveButtonsBesideThem) {
+    game.EnterAt(2400, [](PlayerData& player) {
+        player.List_Slot_Soul = {"mimic", "", "golem_stone", "", "reaper"};
+        player.Max_Stage.Number(900);  // The tower's upper floors and the missions' second passes are still locked.
+        player.Now_Stage.Number(900);
+    });
+    game.Wait(2);
+    const Sprite* dot = Sprite::Find("ui/dot");
+    const std::array marks{Sprite::Find("icons/ui/lock"), Sprite::Find("icons/ui/close")};
+    const auto expectClear = [&](const Object& screen, std::string_view where) {
+        std::vector<Image*> dots;
+        std::vector<const Image*> shown;
+        screen.ForEachBelow<Image>([&](Image& image) {
+            if (image.CurrentSprite() == dot && image.Owner().Parent()->IsLive()) dots.push_back(&image);
+            if (std::ranges::find(marks, image.CurrentSprite()) != marks.end() && image.IsLive())
+                shown.push_back(&image);
+        });
+        for (Image* image : dots) image->Owner().SetActive(true);
+        game.RunFrames(2);
+        EXPECT_FALSE(dots.empty() || shown.empty()) << where;
+        for (const Image* image : dots) {
+            for (const Image* mark : shown) {
+                EXPECT_TRUE(image->Owner().GlobalRect().Intersection(mark->Owner().GlobalRect()).IsEmpty())
+                    << where << ": " << image->Owner().Parent()->name << "'s dot on " << mark->Owner().Parent()->name;
+            }
+        }
+    };
+    game.Tap("OnClickMenuTab(2)");
+    expectClear(*Frame().Obj_PanMenus.at(InGameUiMgr::SoulTab), "the soul slots");
+    game.Tap("BtnClick_Mission");
+    expectClear(Frame().MissionCtr->Owner(), "the missions' tabs");
+    game.Back();
+    game.Tap("BtnClick_Tower");
+    expectClear(Frame().TowerCtr->Owner(), "the tower");
 }
 
 }  // namespace

@@ -235,6 +235,10 @@ TEST(PowerSave, SlowsMutesAndCountsUntilSlidOpen) {
     EXPECT_EQ(screens.power->lbl_gold->Text(), "0");
     EXPECT_EQ(screens.power->lbl_battery->Text(), "100%") << "a desktop";
     EXPECT_FLOAT_EQ(screens.power->img_battery->fill, 1);
+    // The charge is the battery's own: it drew a fixed charge of its own beside a gauge that said the level.
+    const Rect charge = screens.power->img_battery->Owner().GlobalRect();
+    const Rect battery = screens.power->img_battery->Owner().Parent()->FindChild("Icon")->GlobalRect();
+    EXPECT_EQ(charge.Intersection(battery), charge) << "the charge is drawn inside the battery";
 
     Player().Gold.Add(1500);
     Player().Acc_KillMob.Add(7);

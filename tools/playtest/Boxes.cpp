@@ -54,8 +54,9 @@ void AddWorldBoxes(std::vector<DrawnBox>& boxes) {
     root.ForEachBelow<ChrController>([&boxes](const ChrController& fighter) {
         const Animator* figure = fighter.Owner().Find<Animator>();
         if (!fighter.Owner().IsLive() || !figure || figure->color.a <= Shown) return;
-        boxes.push_back(
-            {"fighter", fighter.IsPlayer() ? "mage" : fighter.Owner().name, {}, FromTop(Battle().ToScreen(*figure))});
+        const Rect drawn = Battle().ToScreen(*figure);
+        if (!drawn.IsEmpty())
+            boxes.push_back({"fighter", fighter.IsPlayer() ? "mage" : fighter.Owner().name, {}, FromTop(drawn)});
     });
     root.ForEachBelow<MobSoulCtr>([&boxes](const MobSoulCtr& soul) {
         if (!soul.Owner().IsLive()) return;

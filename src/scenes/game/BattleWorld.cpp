@@ -15,7 +15,7 @@
 namespace {
 
 // World units of a soul's figure at grade 1: at grade 7 it is 1.6 times as large, and still fits beside the mage.
-constexpr float SoulFigureSize = 0.6f;
+constexpr float SoulFigureSize = 0.66f;
 
 InGameMgr& BuildCamera(Object& root) {
     // It starts well away from the mage, who waits at x = 0 between fights.
