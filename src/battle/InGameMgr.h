@@ -79,6 +79,10 @@ public:
 
     // Camera
     Vec2 ToScreen(Vec3 world) const;  // In canvas units.
+    // The zoom of hits and grand skills: 1 at rest, below 1 while the camera is closer.
+    float CameraZoom() const;
+    // Where a point must stand for the screen to show it where it would with the camera at rest.
+    Vec3 UnzoomedPoint(Vec3 world) const;
     // What the screen shows of a figure of the world as it is posed now, in canvas units; empty when it is out of view.
     Rect ToScreen(const Animator& figure) const;
     void HitCameraEffect();

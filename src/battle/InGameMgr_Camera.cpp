@@ -90,6 +90,16 @@ Vec2 InGameMgr::ToScreen(Vec3 world) const {
     return Cam().WorldToScreen(world);
 }
 
+float InGameMgr::CameraZoom() const {
+    return Cam().orthographicSize / SetOrthoSize;
+}
+
+Vec3 InGameMgr::UnzoomedPoint(Vec3 world) const {
+    const Vec3 camera = Cam().Owner().Position();
+    const float zoom = CameraZoom();
+    return {camera.x + (world.x - camera.x) * zoom, camera.y + (world.y - camera.y) * zoom, world.z};
+}
+
 Rect InGameMgr::ToScreen(const Animator& figure) const {
     constexpr float WorldUnitsPerArtUnit = 0.01f;
     const Rect art = figure.PosedBounds();

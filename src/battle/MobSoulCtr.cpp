@@ -69,8 +69,13 @@ void MobSoulCtr::ShowAttackLooks() {
     ShowOnlyGrade(SprayObjs, kind_ == Kind::Spray ? grade : 0);
 }
 
+// At the slot, and at the size, that the screen shows with the camera at rest: the zoom of hits and grand skills
+// would push a soul by the screen's edge out of view.
 void MobSoulCtr::OnFixedStep() {
-    if (TR_ChrSlot && (!isAtking || kind_ == Kind::Shoot)) Owner().SetPosition(TR_ChrSlot->Position());
+    if (TR_ChrSlot && (!isAtking || kind_ == Kind::Shoot)) {
+        Owner().SetPosition(Battle().UnzoomedPoint(TR_ChrSlot->Position()));
+    }
+    Owner().scale = Vec2(Battle().CameraZoom());
 }
 
 int MobSoulCtr::LevelsGained() const {

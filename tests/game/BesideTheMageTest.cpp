@@ -43,7 +43,7 @@ std::map<std::string, const MobSoulCtr*> SoulsAtHome() {
     std::map<std::string, const MobSoulCtr*> home;
     for (const MobSoulCtr* soul : Battle().MobSoulList) {
         if (!soul->IsLive() || !soul->NowSoulMob()) continue;
-        const Vec3 anchor = Mage().Equip_MobSouls.at(soul->NowSoulSlot)->Position();
+        const Vec3 anchor = Battle().UnzoomedPoint(Mage().Equip_MobSouls.at(soul->NowSoulSlot)->Position());
         if (glm::distance(Vec2(soul->Owner().Position()), Vec2(anchor)) < 0.05f) home[soul->NowSoulMob()->_id] = soul;
     }
     return home;
@@ -66,9 +66,9 @@ TEST_P(BesideTheMage, SoulsAreWholeAndClearAndTheBubbleKeepsOffTheMage) {
     for (int moment = 0; moment < 40 || (!allSeen() && moment < 200); ++moment) {
         if (moment % 8 == 0) Frame().ShowCommentChr("MANA EXPLOSION!", false);
         game.Wait(0.15);
-        // A hit's or a grand skill's zoom crops the whole field for a moment; the layout is for the camera at rest.
-        if (Camera::Main()->orthographicSize != Battle().SetOrthoSize) continue;
         game.Screenshot(game.dataDir / "beside.png");
+        // A hit's or a grand skill's zoom moves the mage and its bubble for a moment, but not the souls.
+        const bool atRest = Camera::Main()->orthographicSize == Battle().SetOrthoSize;
         const std::vector<DrawnBox> boxes = DrawnBoxes();
         const auto home = SoulsAtHome();
         std::vector<Rect> souls;
@@ -85,14 +85,14 @@ TEST_P(BesideTheMage, SoulsAreWholeAndClearAndTheBubbleKeepsOffTheMage) {
             for (const CtrGaugeChr* bar : {Frame().GaugePlayerHP, Frame().GaugePlayerMP}) {
                 EXPECT_FALSE(Meet(soul.box, FromTop(bar->Owner()))) << "on the mage's bars";
             }
-            if (Frame().Obj_comment->IsLive()) {
+            if (atRest && Frame().Obj_comment->IsLive()) {
                 EXPECT_FALSE(Meet(soul.box, FromTop(*Frame().Obj_comment))) << "under the bubble";
             }
             for (const Rect& before : souls) EXPECT_FALSE(Meet(soul.box, before)) << "inside another soul";
             souls.push_back(soul.box);
         }
 
-        if (!Frame().Obj_comment->IsLive()) continue;
+        if (!atRest || !Frame().Obj_comment->IsLive()) continue;
         ++bubbles;
         const auto mage = std::ranges::find(boxes, "mage", &DrawnBox::name);
         ASSERT_NE(mage, boxes.end());
