@@ -87,7 +87,7 @@ public:
     Rect ToScreen(const Animator& figure) const;
     void HitCameraEffect();
     void HitAreaCameraEffect();
-    void SetCarmeraSkillEffect();
+    void SetCameraSkillEffect();
     void ResetAllCamEff();
     Task ActSlowVideo(float startScale, float returnSpeed);
 

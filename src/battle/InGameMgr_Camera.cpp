@@ -56,7 +56,7 @@ void InGameMgr::HitAreaCameraEffect() {
     PunchCamera(0.2f, 3);
 }
 
-void InGameMgr::SetCarmeraSkillEffect() {
+void InGameMgr::SetCameraSkillEffect() {
     StopTask("SkillCameraEffect");
     StartTask("SkillCameraEffect", SkillCameraEffect());
 }

@@ -81,7 +81,7 @@ void InGameUiMgr::TickCooltimes() {
 
 void InGameUiMgr::PlayerSkillUse(int skillIdx, int64_t attackPoints) {
     const TableData_Skill& skill = SkillAt(skillIdx);
-    if (skill.grand) Battle().SetCarmeraSkillEffect();
+    if (skill.grand) Battle().SetCameraSkillEffect();
     Mage().SetAtkSkill(skillIdx, attackPoints);
     DoSkill(skill.shout);
 }

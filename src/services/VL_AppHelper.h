@@ -311,7 +311,7 @@ private:
 
     bool isStoreReady_ = false;
     std::vector<IAP_ProductInfo> List_Product;
-    PurchaseCallback PurchaseResultCallbak;
+    PurchaseCallback PurchaseResultCallback;
 
     std::list<NetRequestUrlData> NetRequestUrlList;  // Those not yet sent.
     bool isNetWorkerRunning_ = false;

@@ -142,7 +142,7 @@ std::string TableDataMgr::GetStageName(int stage) const {
     return FillText("{0} {1}", Localize(loop < names.size() ? names[loop] : "미지"), (stage - 1) % loopLength + 1);
 }
 
-std::string TableDataMgr::Get3NumDisplyString(int64_t gold, bool upper) {
+std::string TableDataMgr::Get3NumDisplayString(int64_t gold, bool upper) {
     std::string text = AmountText(gold);
     if (upper) text.back() = static_cast<char>(std::toupper(text.back()));
     return text;

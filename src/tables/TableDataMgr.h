@@ -64,7 +64,7 @@ public:
     // The bare number within the first loop of stages, then the loop's difficulty and the number within it.
     std::string GetStageName(int stage) const;
     // AmountText, with a choice of case for the suffix.
-    static std::string Get3NumDisplyString(int64_t gold, bool upper = false);
+    static std::string Get3NumDisplayString(int64_t gold, bool upper = false);
 
     bool LoadComplete = false;
     std::vector<TableData_Common> TD_Common;

@@ -58,8 +58,12 @@ TEST_P(BesideTheMage, SoulsAreWholeAndClearAndTheBubbleKeepsOffTheMage) {
     const Rect canvas = Rect::Between({0, 0}, Engine::Current().screen.CanvasSize());
     std::map<std::string, int> seenHome;
     int bubbles = 0;
-
-    for (int moment = 0; moment < 40; ++moment) {
+    // A soul spends most of its time away on attacks, and the skills' zooms skip moments: which moments find each
+    // soul home follows from the content, so look on until every one has been.
+    const auto allSeen = [&] {
+        return std::ranges::all_of(TopSouls, [&](const std::string& soul) { return seenHome[soul] > 0; });
+    };
+    for (int moment = 0; moment < 40 || (!allSeen() && moment < 200); ++moment) {
         if (moment % 8 == 0) Frame().ShowCommentChr("MANA EXPLOSION!", false);
         game.Wait(0.15);
         game.Screenshot(game.dataDir / "beside.png");

@@ -243,7 +243,7 @@ TEST(PowerSave, SlowsMutesAndCountsUntilSlidOpen) {
     Player().Gold.Add(1500);
     Player().Acc_KillMob.Add(7);
     screens.game.RunSeconds(1.1f);
-    EXPECT_EQ(screens.power->lbl_gold->Text(), TableDataMgr::Get3NumDisplyString(1500));
+    EXPECT_EQ(screens.power->lbl_gold->Text(), TableDataMgr::Get3NumDisplayString(1500));
     EXPECT_EQ(screens.power->lbl_hunt->Text(), "7");
 
     Slider& slider = *screens.power->slider_unlock;

@@ -74,8 +74,8 @@ TEST(Localization, OnlyANewerReadableFileReplacesThePackagedTexts) {
         WriteFileAtomically(LocalizedManager::OverridePath(), contents);
         EXPECT_EQ(Localize("합성"), expected) << contents;
     }
-    EXPECT_EQ(LocalizedManager::VersionCompaire("1.0.10", "1.0.9"), 1);
-    EXPECT_EQ(LocalizedManager::VersionCompaire("1.2", "1.2.5"), 0);
+    EXPECT_EQ(LocalizedManager::VersionCompare("1.0.10", "1.0.9"), 1);
+    EXPECT_EQ(LocalizedManager::VersionCompare("1.2", "1.2.5"), 0);
 }
 
 TEST(Localization, ASceneLoadTranslatesLabelsAndTheyFollowTheLanguage) {

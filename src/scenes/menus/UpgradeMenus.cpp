@@ -6,6 +6,7 @@
 #include "playerdata/PlayerSetup.h"
 #include "scenes/kit/Kit.h"
 #include "screens/upgrade/Ctr_MonsterMenu.h"
+#include "screens/upgrade/Ctr_PopSelectSkill.h"
 #include "screens/upgrade/Ctr_SkillMenu.h"
 #include "shell/localization/Localize.h"
 #include "tables/TableDataMgr.h"

@@ -35,8 +35,8 @@ void Ctr_PowerSaveMode::RefreshUI() {
     const DateTime::Civil time = local.ToCivil();
     lbl_date->SetText(local.DateText());
     lbl_time->SetText(fmt::format("{:02} : {:02}", time.hour, time.minute));
-    lbl_gold->SetText(TableDataMgr::Get3NumDisplyString(Player().Gold.Number() - CheckOn_Gold.Number()));
-    lbl_hunt->SetText(TableDataMgr::Get3NumDisplyString(Player().Acc_KillMob.Number() - CheckOn_Hunt.Number()));
+    lbl_gold->SetText(TableDataMgr::Get3NumDisplayString(Player().Gold.Number() - CheckOn_Gold.Number()));
+    lbl_hunt->SetText(TableDataMgr::Get3NumDisplayString(Player().Acc_KillMob.Number() - CheckOn_Hunt.Number()));
 }
 
 // A device that can't tell its level shows an empty gauge and no figure.

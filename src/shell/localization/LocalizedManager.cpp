@@ -71,9 +71,9 @@ void LocalizedManager::LoadLocalizeData() {
     if (CompleteLoadLocalizeData) return;
     CompleteLoadLocalizeData = true;
 
-    if (auto packaged = Settings ? Parsed<LocalizedDataList>(ReadAsset(Settings->LocaizedDataFile)) : std::nullopt) {
+    if (auto packaged = Settings ? Parsed<LocalizedDataList>(ReadAsset(Settings->LocalizedDataFile)) : std::nullopt) {
         auto other = Parsed<LocalizedDataList>(ReadFile(OverridePath()));
-        LocalDataList = std::move(other && VersionCompaire(other->version, packaged->version) > 0 ? *other : *packaged);
+        LocalDataList = std::move(other && VersionCompare(other->version, packaged->version) > 0 ? *other : *packaged);
     }
     SetLocalizedDic();
     SelectStartLanguage();
@@ -94,7 +94,7 @@ void LocalizedManager::SelectStartLanguage() {
     }
 }
 
-int LocalizedManager::VersionCompaire(std::string_view leftVer, std::string_view rightVer) {
+int LocalizedManager::VersionCompare(std::string_view leftVer, std::string_view rightVer) {
     const std::vector<std::string> left = SplitText(leftVer, '.'), right = SplitText(rightVer, '.');
     const auto number = [](const std::string& part) { return std::strtoll(part.c_str(), nullptr, 10); };
     const auto [inLeft, inRight] = std::ranges::mismatch(left, right, {}, number, number);

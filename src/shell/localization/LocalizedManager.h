@@ -23,9 +23,9 @@ using Language = SystemLanguage;
 
 // The packaged settings/LocalizedHelpSettings.json.
 struct LocalizedHelpSetting {
-    std::string LocaizedDataFile;  // the asset's name
+    std::string LocalizedDataFile;  // the asset's name
     bool UseLocalizedHelper = true;
-    JSON_FIELDS(LocaizedDataFile, UseLocalizedHelper)
+    JSON_FIELDS(LocalizedDataFile, UseLocalizedHelper)
 };
 
 class LocalizedManager : public LongLived<LocalizedManager> {
@@ -47,7 +47,7 @@ public:
 
     bool UseLocalize() const { return Settings && Settings->UseLocalizedHelper; }
     // 1, 0 or -1 as the left dotted version is newer, alike as far as both go, or older.
-    static int VersionCompaire(std::string_view leftVer, std::string_view rightVer);
+    static int VersionCompare(std::string_view leftVer, std::string_view rightVer);
     // A file here replaces the packaged texts when its version is newer.
     static std::filesystem::path OverridePath();
 
