@@ -16,7 +16,8 @@
 
 namespace {
 
-// The largest souls there are: at the top grade, the figures are at their biggest.
+// The largest souls there are: at the top grade, the figures are at their biggest. The tallest two, the phoenix and the
+// star serpent, take the row over the hat, where the room is least.
 const std::vector<std::string> TopSouls{"dragon_gold", "reaper", "knight_holy", "phoenix", "serpent_star"};
 
 struct Shape {

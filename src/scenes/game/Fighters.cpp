@@ -20,11 +20,11 @@ constexpr float AreaHeight = 20;       // An area reaches whoever stands in its 
 constexpr int LevelUpEffects = 4;
 // Where each slot's soul floats, from the mage's feet, in world units. The first two stand on the mage's left, at head
 // and knee height; the next three float in a row above its hat, under the stage's bar and over the speech bubble. At
-// 9:16, where the room is least, a top-grade soul is about 1.5 across, and each keeps between the screen's left edge
+// 9:16, where the room is least, a top-grade soul is about 1.4 across, and each keeps between the screen's left edge
 // and the mage, below Rankings and above the mage's bars, or between the side buttons and the monsters' heads. The
 // sixth slot never opens.
 constexpr std::array<Vec2, 6> SoulAnchors{
-    {{-2.01f, 2.42f}, {-2.01f, 0.5f}, {-0.64f, 5.02f}, {0.86f, 4.96f}, {2.36f, 4.96f}, {-2.01f, 4.f}}};
+    {{-2.01f, 2.45f}, {-2.01f, 0.53f}, {-0.66f, 5.15f}, {0.84f, 5.11f}, {2.34f, 5.11f}, {-2.01f, 4.f}}};
 
 // Fades with its falling figure.
 class Shadow : public SpriteRenderer {
