@@ -194,6 +194,7 @@ private:
     enum class SaveFile { Closed, Unreadable, InUse };
 
     SaveFile saveFile_ = SaveFile::Closed;
+    std::string written_;             // The player as this run last wrote the file; empty when it may hold another.
     std::optional<int> minutesLost_;  // When this run's unreadable save fell back to the flushed one.
 };
 

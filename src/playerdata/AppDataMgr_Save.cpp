@@ -61,9 +61,15 @@ std::string OrEmptyMark(const std::string& text) {
 
 }  // namespace
 
+// A kill's save comes right after its mission's, with nothing changed between: the file holds it already, and only a
+// flush would add to it.
 void AppDataMgr::SavePlayerData_NoLog(Flush flush) {
     if (saveFile_ == SaveFile::Unreadable) SetUnreadableSaveAside();
-    if (saveFile_ == SaveFile::InUse) AppUtil::SaveEncryptFile(playerData.ToJson(), Data_Player, flush, kFlushedSave);
+    if (saveFile_ != SaveFile::InUse) return;
+    std::string json = playerData.ToJson();
+    if (flush == Flush::Later && json == written_) return;
+    const bool saved = AppUtil::SaveEncryptFile(json, Data_Player, flush, kFlushedSave);
+    written_ = saved ? std::move(json) : std::string();
 }
 
 void AppDataMgr::SavePlayerData(Flush flush) {
@@ -78,6 +84,7 @@ void AppDataMgr::SavePlayerDataCloud(Callback callback) {
 
 void AppDataMgr::LoadPlayerData() {
     saveFile_ = SaveFile::InUse;
+    written_.clear();
     if (AppUtil::ExistEncryptFile(Data_Player)) {
         if (auto saved = ReadSaveFile(Data_Player)) {
             playerData = std::move(saved->player);
@@ -102,6 +109,7 @@ void AppDataMgr::LoadPlayerData() {
 
 // The notice waits in the preferences until the player has seen it, even through a close or an update.
 void AppDataMgr::SetUnreadableSaveAside() {
+    written_.clear();
     const auto keptAt = AppUtil::SetAsideEncryptFile(Data_Player, "unreadable");
     if (keptAt) saveFile_ = SaveFile::InUse;
     const std::string kept = keptAt.value_or(Engine::Current().DataDir()).string();
@@ -138,6 +146,7 @@ bool AppDataMgr::ChangePlayerData(std::string_view json) {
 
 void AppDataMgr::DeletePlayerData() {
     saveFile_ = SaveFile::Closed;
+    written_.clear();
     AppUtil::DeleteEncryptFile(Data_Player);
     AppUtil::DeleteEncryptFile(kFlushedSave);
 }
