@@ -21,19 +21,25 @@ Device& DescribedDevice(const AppOptions& options) {
     return device;
 }
 
+// The local cloud knows its operator only where an operator build packed the account; a real back end has its own.
+void SetOperator(Platform& platform) {
+    auto* localCloud = dynamic_cast<LocalAccounts*>(&platform.accounts);
+    const auto account = OperatorAccount::Load();
+    if (localCloud && account) localCloud->SetOperator(account->mail, account->password);
+}
+
 }  // namespace
 
 App::App(const AppOptions& options) : options_(options) {
     std::filesystem::create_directories(options.dataDir);
     dataLock_ = std::make_unique<FolderLock>(options.dataDir);
-    platform_ = std::make_unique<LocalPlatform>(
-        LocalContext{DescribedDevice(options), *options.faults, options.dataDir, options.CloudDir()});
+    platform_ = StartPlatform({DescribedDevice(options), *options.faults, options.dataDir, options.CloudDir()});
+    RequireCurrent(*platform_);
     engine_ = std::make_unique<Engine>(
         EngineConfig{PackagedAssetDir(), options.dataDir, options.clock, options.seed, options.screen});
     engine_->utcOffsetSeconds = Cut<int>(options.utcOffsetHours * 3600);
-    // The cloud knows its operator only where an operator build packed the account.
-    if (const auto account = OperatorAccount::Load()) platform_->accounts.SetOperator(account->mail, account->password);
-    BuildServiceSheets(*engine_, *platform_);
+    SetOperator(platform_->Bundle());
+    BuildServiceSheets(*engine_, platform_->Bundle());
     StartScenes(*engine_);
 }
 

@@ -7,9 +7,8 @@
 #include "app/AppOptions.h"
 #include "engine/core/Engine.h"
 
-class LocalPlatform;
-
 class FolderLock;
+class PlatformServices;
 
 class App {
 public:
@@ -26,8 +25,8 @@ public:
 
 private:
     const AppOptions options_;
-    std::unique_ptr<FolderLock> dataLock_;     // Taken first and let go last.
-    std::unique_ptr<LocalPlatform> platform_;  // Outlives the engine, whose objects use it to the last.
+    std::unique_ptr<FolderLock> dataLock_;        // Taken first and let go last.
+    std::unique_ptr<PlatformServices> platform_;  // Outlives the engine, whose objects use it to the last.
     std::unique_ptr<Engine> engine_;
     bool paused_ = false;
 };

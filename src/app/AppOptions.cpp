@@ -21,11 +21,18 @@ std::filesystem::path UserDataDir() {
 SystemLanguage UserLanguage() {
     for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
         const std::string_view locale = Environment(variable);
-        if (locale.starts_with("ko")) return SystemLanguage::Korean;
-        if (locale.starts_with("ja")) return SystemLanguage::Japanese;
+        for (const LanguageInfo& info : Languages) {
+            if (locale.starts_with(info.code)) return info.language;
+        }
         if (!locale.empty()) break;
     }
-    return SystemLanguage::English;
+    return FallbackLanguage;
+}
+
+std::map<std::string, SystemLanguage> LanguageCodes() {
+    std::map<std::string, SystemLanguage> codes;
+    for (const LanguageInfo& info : Languages) codes.emplace(info.code, info.language);
+    return codes;
 }
 
 template <class T>
@@ -75,9 +82,7 @@ CommandLine CommandLine::Parse(Program program, int argc, char** argv) {
     AddChoice(cli, "--platform", options.platform,
               {{"desktop", DeviceKind::Desktop}, {"android", DeviceKind::Android}, {"ios", DeviceKind::Ios}},
               "The device that the game believes it is on");
-    AddChoice(cli, "--language", options.language,
-              {{"ko", SystemLanguage::Korean}, {"en", SystemLanguage::English}, {"ja", SystemLanguage::Japanese}},
-              "The system language");
+    AddChoice(cli, "--language", options.language, LanguageCodes(), "The system language");
     const auto setSize = [&line](const std::string& text) {
         line.options.screen.pixels = ParseSize(text);
         line.hasSize = true;

@@ -47,6 +47,10 @@ bool IsBoostRunning(const std::string& stamp) {
     return SecondsLeft(stamp) > 0;
 }
 
+bool HasLastingBoosts() {
+    return Player().IsAdFree() && Common().unlock_bless < Player().Max_Stage.Number();
+}
+
 std::string BoostTimeText(const std::string& stamp) {
     return Player().IsAdFree() ? Localize("지속") : MinutesText(SecondsLeft(stamp));
 }

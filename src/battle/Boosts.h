@@ -17,6 +17,8 @@ bool& FlagOf(Blessing blessing);
 // not until the clock has caught up.
 void BringStampsBackToNow();
 bool IsBoostRunning(const std::string& stamp);
+// A player free of ads past the blessings' unlock has every boost kept on by the frame's one-second refresh.
+bool HasLastingBoosts();
 // "19:59", or the word for lasting when the player is free of ads.
 std::string BoostTimeText(const std::string& stamp);
 std::string MinutesText(double seconds);

@@ -171,7 +171,7 @@ void ChrController::OnFixedStep() {
 void ChrController::StepIdle() {
     if (TargetChr) {
         if (leftAtkTime <= 0) SetAtkNormal();
-    } else if (!Opponents().empty() && !LockedMove) {
+    } else if (!Opponents().empty() && !LockedMove && (isPlayer_ || Battle().RoomAhead(*this) > 0)) {
         SetAction(ActionState::walk);
     }
 }
@@ -184,7 +184,13 @@ void ChrController::StepMoving() {
     }
 
     const bool running = NowState == ActionState::run;
-    const float stride = FrameTime::FixedStep * moveSpeed_ * (running ? RunSpeedFactor : 1);
+    float stride = FrameTime::FixedStep * moveSpeed_ * (running ? RunSpeedFactor : 1);
+    // A monster waits behind the one ahead of it rather than walk into it.
+    if (!isPlayer_) {
+        const float room = Battle().RoomAhead(*this);
+        if (room <= 0) return (void)SetAction(ActionState::idle);
+        stride = std::min(stride, room);
+    }
     Owner().place.offset.x += IsLeft() ? -stride : stride;
     if (running || keepWalking_ <= -1) return;
     leftRunTime_ -= FrameTime::FixedStep;

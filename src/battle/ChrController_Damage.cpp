@@ -80,7 +80,7 @@ bool ChrController::PassStageDefence(Hit& hit) {
         defence /= 2;
     }
     if (Evades(evasion - AppData().GetNowPlayerAim())) {
-        Frame().ShowAvoid(hit.anchor);
+        Frame().ShowAvoid(hit.anchor, *this);
         return false;
     }
     defence -= AppData().GetNowPlayerPenetrate();
@@ -101,7 +101,7 @@ bool ChrController::ResolveOnPlayer(Hit& hit) {
         return true;
     }
     if (Evades(data.GetNowPlayerAvoid())) {
-        Frame().ShowAvoid(hit.anchor);
+        Frame().ShowAvoid(hit.anchor, *this);
         return false;
     }
     if (InGameMgr::BuffInfo& iceGuard = Battle().Buff_iceguard; iceGuard.isOn) {

@@ -1,6 +1,7 @@
 // An HP or MP bar: a front fill that jumps to the value and a trailing one that follows it. The mage's two stay in the
-// frame; an enemy's hangs over its fighter's head wherever that is, hides while the fighter is out of view (a wave that
-// waits beyond the screen's edge), and frees itself when the fighter falls or leaves the field.
+// frame; an enemy's hangs over its fighter's head wherever that is (held just below the frame's buttons and texts where
+// a big boss's head reaches up among them), hides while the fighter is out of view (a wave that waits beyond the
+// screen's edge), and frees itself when the fighter falls or leaves the field.
 #pragma once
 
 #include "battle/ChrController.h"
@@ -10,6 +11,9 @@ class Label;
 
 class CtrGaugeChr : public Component {
 public:
+    // In canvas units.
+    static constexpr Vec2 EnemyBarSize(bool boss) { return boss ? Vec2(150, 40) : Vec2(120, 28); }
+
     int64_t NowHPMP() const;
     float NowRate_HPMP() const;
 
@@ -37,6 +41,7 @@ private:
     void ShowValue(bool withLabel);
     void Follow();
     void ReleaseIfFallen();
+    void Release();
 
     float nowAddY = 0;
 };

@@ -26,19 +26,25 @@ void Ctr_Bless::OnCreated() {
     lbl_Cure->SetText(Localize("HP,MP회복\n{0}% 증가", Common().bless_cure_val));
 }
 
+// Lasting boosts are on whatever their stamps say: the frame's refresh renews the lasting cure when it runs out, which
+// may be a moment after this popup's second, and an ad offered meanwhile would pay 1 AP and put off the renewal's 4.
+bool Ctr_Bless::IsOn(Blessing blessing) {
+    return HasLastingBoosts() || IsBoostRunning(StampOf(blessing));
+}
+
 void Ctr_Bless::InitView() {
-    for (Blessing blessing : AllBlessings) CardOf(blessing).ShowOn(IsBoostRunning(StampOf(blessing)));
+    for (Blessing blessing : AllBlessings) CardOf(blessing).ShowOn(IsOn(blessing));
     StartTask("RT_CheckOneSec", RT_CheckOneSec());
 }
 
+// A card follows its blessing both ways, so that one renewed while the popup is open shows its mark again.
 Task Ctr_Bless::RT_CheckOneSec() {
     while (true) {
         for (Blessing blessing : AllBlessings) {
-            if (IsBoostRunning(StampOf(blessing))) {
-                CardOf(blessing).time->SetText(BoostTimeText(StampOf(blessing)));
-            } else {
-                CardOf(blessing).ShowOn(false);
-            }
+            const Card card = CardOf(blessing);
+            const bool on = IsOn(blessing);
+            if (card.mark->IsActive() != on) card.ShowOn(on);
+            if (on) card.time->SetText(BoostTimeText(StampOf(blessing)));
         }
         co_await RealSeconds(1);
     }

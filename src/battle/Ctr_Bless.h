@@ -30,6 +30,7 @@ private:
     void OnEnabled() override { InitView(); }
 
     Card CardOf(Blessing blessing) const;
+    static bool IsOn(Blessing blessing);
     void InitView();
     Task RT_CheckOneSec();
     void Buy(Blessing blessing);

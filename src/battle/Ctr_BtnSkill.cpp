@@ -1,7 +1,6 @@
 #include "battle/Ctr_BtnSkill.h"
 
 #include <algorithm>
-#include <array>
 
 #include "battle/ChrController.h"
 #include "battle/InGameUiMgr.h"
@@ -12,8 +11,6 @@
 #include "tables/TableDataMgr.h"
 
 namespace {
-
-constexpr std::array<std::string_view, 5> AreaSkills{"coldwind", "firewall", "cyclone", "rockfall", "needlerain"};
 
 void RunGauge(Image& gauge, float fill, float seconds) {
     tween::Kill(gauge);
@@ -46,7 +43,7 @@ bool OtherSkillsAreCooling(const std::string& id) {
 }  // namespace
 
 float OrbCooltimeCut(const TableData_Skill& skill) {
-    if (std::ranges::find(AreaSkills, skill._id) == AreaSkills.end()) return 0;
+    if (!skill.area) return 0;
     return skill.cooltime * AppData().GetNowPlayerOrbEff("area_skill") / 100;
 }
 
@@ -125,7 +122,7 @@ void Ctr_BtnSkill::StartCooltime(float fill, float seconds) {
 bool Ctr_BtnSkill::UseableSkill() const {
     if (img_gauge->fill > 0 || img_gaugeGlobal->fill > 0 || Battle().isLoading || Mage().IsDead()) return false;
     if (!HoldsSkill() || Mage().MP() < ManaCost()) return false;
-    return NowSkillData()->idx >= FirstBuffIdx || Mage().TargetChr.IsAlive();
+    return NowSkillData()->idx >= kFirstBuffIdx || Mage().TargetChr.IsAlive();
 }
 
 void Ctr_BtnSkill::BtnClick_Skill() {
@@ -137,7 +134,7 @@ void Ctr_BtnSkill::BtnClick_Skill() {
 void Ctr_BtnSkill::UseSkill() {
     const TableData_Skill& skill = *NowSkillData();
     const float power = PowerAt(skill, NowHaveInfo()->lv.Number());
-    if (skill.idx < FirstBuffIdx) {
+    if (skill.idx < kFirstBuffIdx) {
         Frame().PlayerSkillUse(skill.idx, Scaled(AppData().GetNowPlayerBaseATK(true), power));
     } else {
         Frame().PlayerSkillUse(skill.idx, power);

@@ -12,9 +12,6 @@ struct TableData_Skill;
 
 class Ctr_BtnSkill : public Component {
 public:
-    // Skills whose `idx` is below this attack.
-    static constexpr int FirstBuffIdx = 100;
-
     // Null for an empty slot.
     const TableData_Skill* NowSkillData() const;
     // The player's record of the equipped skill; null when there is none.

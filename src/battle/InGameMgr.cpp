@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "battle/ChrController.h"
+#include "battle/CtrGaugeChr.h"
 #include "battle/InGameCameraFllow.h"
 #include "battle/InGameUiMgr.h"
 #include "battle/MobSoulCtr.h"
@@ -11,6 +12,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
+#include "engine/draw/Camera.h"
 #include "engine/tween/Tween.h"
 #include "playerdata/AppDataMgr.h"
 #include "shell/AudioMgr.h"
@@ -27,6 +29,7 @@ constexpr float CameraLead = 2.5f;  // Of the camera's centre on the mage.
 constexpr float PortalDistance = 4;
 constexpr float PortalHeight = 1.4f;
 constexpr int LastStageWithHelp = 1000;
+constexpr float FieldFadeSeconds = 0.3f;
 
 }  // namespace
 
@@ -133,8 +136,8 @@ void InGameMgr::ChangeEquip_Soul(int slot, int soulIdx) {
 ChrController& InGameMgr::SpawnEnemy(const std::string& id, float x, const Strength& strength,
                                      std::string_view caller) {
     auto& enemy = GetChar_Pool(id, false).Get<ChrController>();
+    enemy.Owner().SetX(FreeSpotFrom(x, strength.boss));
     chr_emList.push_back(&enemy);
-    enemy.Owner().SetX(x);
     enemy.SetLocalScale(1);
     enemy.isAiMode = true;
     enemy.AutoAtk = true;
@@ -149,6 +152,57 @@ ChrController& InGameMgr::SpawnEnemy(const std::string& id, float x, const Stren
         LogError("{0} Err======={1} MobData null!!", caller, id);
     }
     return enemy;
+}
+
+float InGameMgr::Spacing(bool bossA, bool bossB) const {
+    constexpr float Gap = 12;  // canvas units between two bars
+    const float across = (CtrGaugeChr::EnemyBarSize(bossA).x + CtrGaugeChr::EnemyBarSize(bossB).x) / 2 + Gap;
+    // At the camera's own size: a zoom that comes and goes doesn't move anyone.
+    const float unitsPerWorld = Cam().WorldToCanvas().xAxis.x * Cam().orthographicSize / SetOrthoSize;
+    return across / unitsPerWorld;
+}
+
+float InGameMgr::FreeSpotFrom(float x, bool boss) const {
+    constexpr float Slack = 0.001f;  // so that one placed just at the spacing counts as apart
+    const std::vector<const ChrController*> standing = StandingMonsters();
+    for (size_t tries = 0; tries <= standing.size(); ++tries) {
+        float apart = x;
+        for (const ChrController* other : standing) {
+            const float spacing = Spacing(boss, other->isBoss);
+            if (std::abs(other->Position().x - x) < spacing - Slack)
+                apart = std::max(apart, other->Position().x + spacing);
+        }
+        if (apart == x) break;
+        x = apart;
+    }
+    return x;
+}
+
+std::vector<const ChrController*> InGameMgr::StandingMonsters() const {
+    std::vector<const ChrController*> standing(chr_emList.begin(), chr_emList.end());
+    for (const Object* bar : GameUiMgr->Trnas_GaugeEnemys->Children()) {
+        const ChrController* fallen = bar->IsActive() ? bar->Get<CtrGaugeChr>().NowChr.Get() : nullptr;
+        if (fallen && fallen->IsDead()) standing.push_back(fallen);
+    }
+    return standing;
+}
+
+// The one ahead is nearer to the mage, or at the same place, the one that came out first.
+float InGameMgr::RoomAhead(const ChrController& monster) const {
+    const float forward = monster.IsLeft() ? -1.f : 1.f;
+    float room = std::numeric_limits<float>::max();
+    bool cameEarlier = true;
+    for (const ChrController* other : StandingMonsters()) {
+        if (other == &monster) {
+            cameEarlier = false;
+            continue;
+        }
+        const float ahead = forward * (other->Position().x - monster.Position().x);
+        if (ahead > 0 || (ahead == 0 && cameEarlier)) {
+            room = std::min(room, ahead - Spacing(monster.isBoss, other->isBoss));
+        }
+    }
+    return room;
 }
 
 ChrController& InGameMgr::SpawnMob(const std::vector<std::string>& ids, float x, int64_t hp, float atk) {
@@ -190,7 +244,7 @@ Task InGameMgr::RT_BossEscapes(ChrController* boss) {
     GameUiMgr->ShowGameResult(false, true);
     co_await Seconds(1.4f);
     GameUiMgr->SetBossFailed();
-    co_await Seconds(0.6f);
+    co_await RT_BeforeLeavingField(0.6f);
     LeaveField();
 }
 
@@ -199,7 +253,18 @@ Task InGameMgr::RT_Victory(bool breakPortal) {
     co_await Seconds(0.4f);
     GameUiMgr->ShowGameResult(true, false);
     if (breakPortal) Ani_Portal->Play("broken");
-    co_await Seconds(1.4f);
+    co_await RT_BeforeLeavingField(1.4f);
+}
+
+// Behind a dungeon's room lies the void, which is not the stage that comes next: over the wait's last moments the
+// battle fades out, and it stays dark until the next fight's field is set. The fade is on real time, so it is whole
+// before the room goes, at any speed.
+Task InGameMgr::RT_BeforeLeavingField(float seconds) {
+    if (InStage()) co_return co_await Seconds(seconds);
+    co_await Seconds(seconds - FieldFadeSeconds);
+    GameUiMgr->FadeGameTo(1, FieldFadeSeconds);
+    fieldDarkened_ = true;
+    co_await RealSeconds(FieldFadeSeconds);
 }
 
 void InGameMgr::LeaveField() {
@@ -237,7 +302,7 @@ Task InGameMgr::RT_PlayerDeathEndGame(bool stageBoss) {
         Player().Now_Stage.Number(NowStageNum - 1);
         AppData().SavePlayerData_NoLog();
     }
-    co_await Seconds(1.4f);
+    co_await RT_BeforeLeavingField(1.4f);
 
     LeaveField();
     while (!chr_emList.empty()) chr_emList.back()->Withdraw();

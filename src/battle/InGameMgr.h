@@ -60,7 +60,8 @@ public:
     void ResumeAllGameStop();
     void StopNowGame();
     void StopRTBuff();
-    // Stamps the moment for the offline reward, saves, and schedules its notification.
+    // Stamps the moment for the offline reward, saves, and schedules its notification, once until the app resumes:
+    // a quit confirmed in the game records it before the close pauses the app.
     void RecordDeparture();
 
     // Pools and backgrounds.
@@ -72,11 +73,21 @@ public:
     void SetGameBG(const std::string& name);
     void HideAllGameBG();
 
+    // Monsters keep apart, as they step out of the portal and as they walk, so that their bars stand side by side.
+    // How far a monster may walk on before it comes too near to one ahead of it; 0 or less when it is too near.
+    float RoomAhead(const ChrController& monster) const;
+
     // Camera
     Vec2 ToScreen(Vec3 world) const;  // In canvas units.
+    // The zoom of hits and grand skills: 1 at rest, below 1 while the camera is closer.
+    float CameraZoom() const;
+    // Where a point must stand for the screen to show it where it would with the camera at rest.
+    Vec3 UnzoomedPoint(Vec3 world) const;
+    // What the screen shows of a figure of the world as it is posed now, in canvas units; empty when it is out of view.
+    Rect ToScreen(const Animator& figure) const;
     void HitCameraEffect();
     void HitAreaCameraEffect();
-    void SetCarmeraSkillEffect();
+    void SetCameraSkillEffect();
     void ResetAllCamEff();
     Task ActSlowVideo(float startScale, float returnSpeed);
 
@@ -146,11 +157,18 @@ private:
     Task RT_OpenPortal(float cameraX);
     void SummonSouls();
     ChrController& SpawnEnemy(const std::string& id, float x, const Strength& strength, std::string_view caller);
+    // World units between the places of two monsters, a boss or not, that keep their bars apart.
+    float Spacing(bool bossA, bool bossB) const;
+    // The first place from `x` on, away from the mage, that keeps apart from every monster on the field.
+    float FreeSpotFrom(float x, bool boss) const;
+    // Those on the field, and the fallen whose bars still drain over them: one behind waits for those to go too.
+    std::vector<const ChrController*> StandingMonsters() const;
     ChrController& SpawnMob(const std::vector<std::string>& ids, float x, int64_t hp, float atk);
     ChrController& SpawnBoss(const std::string& id, int64_t hp, float atk, float size, std::string_view caller);
     TaskOf<FightEnd> RT_FightBoss(ChrController* boss);
     Task RT_BossEscapes(ChrController* boss);
     Task RT_Victory(bool breakPortal);
+    Task RT_BeforeLeavingField(float seconds);
     void LeaveField();
     void ClearFightDisplay();
     void ClearTargets();
@@ -213,7 +231,9 @@ private:
     void ZoomIn(float holdSeconds, float returnSeconds);
     Task SkillCameraEffect();
 
-    bool artifactOwed_ = false;  // The running artifact dungeon has not paid yet.
+    bool artifactOwed_ = false;   // The running artifact dungeon has not paid yet.
+    bool departed_ = false;       // Since the last resume.
+    bool fieldDarkened_ = false;  // A dungeon's end faded the battle out, for the next fight's field to fade in.
 };
 
 inline InGameMgr& Battle() {

@@ -2,6 +2,7 @@
 // of that object, zooms are tweens of the camera.
 #include "battle/InGameCameraFllow.h"
 #include "battle/InGameMgr.h"
+#include "engine/anim/Animator.h"
 #include "engine/draw/Camera.h"
 #include "engine/tween/Tween.h"
 #include "shell/GameSpeed.h"
@@ -55,7 +56,7 @@ void InGameMgr::HitAreaCameraEffect() {
     PunchCamera(0.2f, 3);
 }
 
-void InGameMgr::SetCarmeraSkillEffect() {
+void InGameMgr::SetCameraSkillEffect() {
     StopTask("SkillCameraEffect");
     StartTask("SkillCameraEffect", SkillCameraEffect());
 }
@@ -87,4 +88,21 @@ Task InGameMgr::ActSlowVideo(float startScale, float returnSpeed) {
 
 Vec2 InGameMgr::ToScreen(Vec3 world) const {
     return Cam().WorldToScreen(world);
+}
+
+float InGameMgr::CameraZoom() const {
+    return Cam().orthographicSize / SetOrthoSize;
+}
+
+Vec3 InGameMgr::UnzoomedPoint(Vec3 world) const {
+    const Vec3 camera = Cam().Owner().Position();
+    const float zoom = CameraZoom();
+    return {camera.x + (world.x - camera.x) * zoom, camera.y + (world.y - camera.y) * zoom, world.z};
+}
+
+Rect InGameMgr::ToScreen(const Animator& figure) const {
+    constexpr float WorldUnitsPerArtUnit = 0.01f;
+    const Rect art = figure.PosedBounds();
+    const Rect world = Rect::Between(art.Min() * WorldUnitsPerArtUnit, art.Max() * WorldUnitsPerArtUnit);
+    return (Cam().WorldToCanvas() * figure.Owner().ToGlobal()).BoundsOf(world).Intersection(Cam().ScreenRect());
 }

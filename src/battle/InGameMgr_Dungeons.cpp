@@ -82,7 +82,9 @@ void InGameMgr::StartDungeon(std::string_view name, Task run) {
 // Without a background the void shows.
 Task InGameMgr::RT_EnterDungeon(GameMode mode, std::string background, std::string title) {
     const bool isGold = mode == GameMode::DungeonGold;
-    GameUiMgr->SetGameFade(0, 1, isGold ? 0.4f : 0.3f);
+    // A replay comes from a field that has faded out already.
+    fieldDarkened_ = false;
+    GameUiMgr->FadeGameTo(1, isGold ? 0.4f : 0.3f);
     co_await Seconds(isGold ? 0.5f : 0.3f);
 
     Ani_Portal->Play("hide");
@@ -176,7 +178,7 @@ Task InGameMgr::RT_PlayDungeonGold() {
         GameUiMgr->ShowGameResult(false, true);
         co_await Seconds(0.4f);
         co_await RT_WithdrawEnemies();
-        co_await Seconds(1);
+        co_await RT_BeforeLeavingField(1);
         LeaveField();
         co_await Seconds(0.6f);
         HandBackFailedRun(GameMode::DungeonGold, true);
@@ -332,7 +334,7 @@ void InGameMgr::GiveupDungeon() {
 Task InGameMgr::RT_GiveupDungeon() {
     // Given up for the forced update, the game stops once the stage is back.
     const ScopeGuard given([] { GameSpeed::Get().End(GameSpeed::Cause::UpdateGivesUpDungeon); });
-    GameUiMgr->SetGameFade(0, 1, 0.4f);
+    GameUiMgr->FadeGameTo(1, 0.4f);
     co_await Seconds(0.5f);
     GameUiMgr->ShowLoading(false);
     GameUiMgr->MenuDunCtr->ShowDungeonGame(false, false);

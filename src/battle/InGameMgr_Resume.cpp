@@ -17,11 +17,13 @@ constexpr double RestartAfterHours = 3;
 void InGameMgr::OnPause(bool paused) {
     GameUiMgr->NoTouchTime = 0;
     if (paused) return RecordDeparture();
+    departed_ = false;
     // The absence is taken now, so that one of exactly three hours isn't made longer by the check's own wait.
     if (!std::exchange(isLoginCheckPause, false)) StartTask("RT_ResumeCheck", RT_ResumeCheck(UtcNow()));
 }
 
 void InGameMgr::RecordDeparture() {
+    if (std::exchange(departed_, true)) return;
     Player().LastPause = UtcNow().Text();
     AppData().SavePlayerData_NoLog(Flush::ToDisk);
     AppData().RegistLocalPush();
@@ -52,6 +54,7 @@ void InGameMgr::AbandonFight() {
     isLoading = true;
     isEndGame = false;
     NowGameMode = GameMode::Stage;
+    fieldDarkened_ = false;  // Whoever abandons it fades the field back in.
 }
 
 void InGameMgr::ResumeAllGameStop() {
@@ -74,7 +77,7 @@ void InGameMgr::ResumeAllGameStop() {
 
 // On real time, as the resume screen is: a game that came back stopped must still be cleared before it restarts.
 Task InGameMgr::RT_ResumeAllGameRestart() {
-    GameUiMgr->SetGameFade(0, 1, 0.4f);
+    GameUiMgr->FadeGameTo(1, 0.4f);
     co_await RealSeconds(0.5f);
     GameUiMgr->CheckOfflineReward();
     co_await RT_ClearFieldAtOnce();

@@ -53,6 +53,7 @@ void InGameMgr::InitGame(bool retryBoss) {
     NowStageNum = std::min(player.Now_Stage.Number(), Tables().LastStage());
     NowStageData = &Tables().StageRow(NowStageNum);
     SetGameBG(Common().list_stage_map.at(NowStageData->grade - 1));
+    if (std::exchange(fieldDarkened_, false)) GameUiMgr->FadeGameTo(0, 0.3f);
 
     // The save only knows whether all waves are done. Those of a stage that was cleared before are.
     if (NowStageNum < player.Max_Stage.Number()) player.Now_Stage_Wave.Number(NowStageData->wave);

@@ -84,6 +84,14 @@ void InGameUiMgr::SetGameFade(float startFade, float endFade, float time) {
     });
 }
 
+void InGameUiMgr::FadeGameTo(float endFade, float time) {
+    SetGameFade(img_GameFade->IsActive() ? img_GameFade->color.a : 0, endFade, time);
+}
+
+bool InGameUiMgr::IsGameFaded() const {
+    return img_GameFade->IsActive() && img_GameFade->color.a > 0;
+}
+
 bool InGameUiMgr::isPopupShow() const {
     return std::ranges::any_of(TR_RootPopup->Children(), &Object::IsActive);
 }

@@ -42,6 +42,9 @@ public:
     void ShowGameModeToast(const std::string& msg);
     void ShowLoading(bool view);
     void SetGameFade(float startFade, float endFade, float time);
+    // The same from however dark the battle shows now, so that a fade that meets another never flashes the field.
+    void FadeGameTo(float endFade, float time);
+    bool IsGameFaded() const;
     // True when the reward is earned, which also pays 1 AP. Await it from a task started with StartAsync.
     TaskOf<bool> ShowRewardAd(std::string where);
     void RefreshGoldGem(bool checkMenuUp);
@@ -87,7 +90,7 @@ public:
     void ShowHealPlayer(int64_t cure);
     // On a kill `realDmg` is the HP that the victim had left.
     void ShowDamage(bool isCri, int64_t dmg, int64_t realDmg, float leftPer, Vec3 setPos, ChrController& chr);
-    void ShowAvoid(Vec3 setPos);
+    void ShowAvoid(Vec3 setPos, ChrController& chr);
     void ShowDropGold(ChrController& chr);
     void ShowDropGem(ChrController& chr, const std::string& where);
     void ShowDropSoul(ChrController& chr, const std::string& soulId);
@@ -161,6 +164,7 @@ public:
     TabButton* Tab_AutoSkill = nullptr;
     Object* Obj_comment = nullptr;
     Label* lbl_comment = nullptr;
+    Vec2 commentOffset{0, 20};  // Of the bubble from the mage's head point, in canvas units.
 
     // Pools. Texts and touch effects hide themselves; drops carry a DropItemCtr and fly-ins a Ctr_MoveTweenObj.
     Object *Trnas_GaugeEnemys = nullptr, *TR_TouchEff = nullptr;
@@ -194,6 +198,7 @@ private:
     void DropStageRewards(ChrController& chr);
 
     void DoSkill(const std::string& comment);
+    void PlaceComment();
     Task SayCommentChr(std::string comment);
     void RestartAutoSkill();
     Task RT_AutoSkillUse();

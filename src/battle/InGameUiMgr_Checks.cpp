@@ -35,10 +35,6 @@ bool IsLocked(int unlockStage) {
     return unlockStage >= Player().Max_Stage.Number();
 }
 
-bool HasLastingBoosts() {
-    return Player().IsAdFree() && !IsLocked(Common().unlock_bless);
-}
-
 }  // namespace
 
 Task InGameUiMgr::RT_CheckRefreshOneSec() {
@@ -204,6 +200,7 @@ void InGameUiMgr::OnFrame() {
         NoTouchTime = 0;
     }
     TickCooltimes();
+    if (Obj_comment->IsActive()) PlaceComment();
     if (Pointer::Get().BackPressedThisFrame() && !veiled) {
         OnBackKey();
         NoTouchTime = 0;

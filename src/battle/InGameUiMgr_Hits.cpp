@@ -3,6 +3,7 @@
 
 #include "battle/CtrGaugeChr.h"
 #include "battle/DropItemCtr.h"
+#include "battle/HitNumber.h"
 #include "battle/InGameUiMgr.h"
 #include "engine/ui/Label.h"
 #include "playerdata/AppDataMgr.h"
@@ -32,12 +33,13 @@ float ShareOfFullHP(int64_t damage, const ChrController& chr) {
     return static_cast<float>(damage) / static_cast<float>(chr.SetHp.Number());
 }
 
-// Null when the pool has none free. A text given goes into the item's first label before it shows, since the item may
-// find its place by its text's size.
-Object* ShowAt(const Object& pool, Vec3 worldPosition, std::string_view text = {}) {
+// Null when the pool has none free. A text given goes into the item's first label, and a number learns whom it is
+// about, before it shows, since the item may find its place by its text's size and its fighter.
+Object* ShowAt(const Object& pool, Vec3 worldPosition, std::string_view text = {}, ChrController* about = nullptr) {
     Object* item = FirstFreeChild(pool);
     if (!item) return nullptr;
     if (!text.empty()) item->FindBelow<Label>()->SetText(text);
+    if (auto* number = item->Find<HitNumber>(); number && about) number->SetVictim(*about);
     item->SetPosition(Battle().ToScreen(worldPosition));
     item->SetActive(true);
     return item;
@@ -101,13 +103,14 @@ void InGameUiMgr::ShowHealPlayer(int64_t cure) {
     GaugePlayerHP->SetHeal(cure);
 }
 
-void InGameUiMgr::ShowAvoid(Vec3 setPos) {
-    ShowAt(*TR_ActTextAvoid, setPos);
+void InGameUiMgr::ShowAvoid(Vec3 setPos, ChrController& chr) {
+    ShowAt(*TR_ActTextAvoid, setPos, {}, &chr);
 }
 
 void InGameUiMgr::ShowDamage(bool isCri, int64_t dmg, int64_t realDmg, float leftPer, Vec3 setPos, ChrController& chr) {
     // A blow that the mage's shields took whole has no number: a "0" over the mage reads as a fault.
-    Object* text = dmg > 0 ? ShowAt(chr.IsPlayer() ? *TR_DmgPlayers : *TR_DmgEnemys, setPos, AmountText(dmg)) : nullptr;
+    Object* text =
+        dmg > 0 ? ShowAt(chr.IsPlayer() ? *TR_DmgPlayers : *TR_DmgEnemys, setPos, AmountText(dmg), &chr) : nullptr;
     if (text && !chr.IsPlayer()) text->FindBelow<Label>()->color = isCri ? Color::Red : Color::White;
     if (chr.IsPlayer()) return ChangePlayerHP(leftPer);
 

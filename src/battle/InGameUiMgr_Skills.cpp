@@ -1,5 +1,7 @@
 // What a cast does, the mage's shout, and the auto-cast loop.
+#include <algorithm>
 #include <array>
+#include <stdexcept>
 
 #include "battle/ChrController.h"
 #include "battle/Ctr_BtnSkill.h"
@@ -13,10 +15,6 @@
 
 namespace {
 
-constexpr std::array AttackShouts{"MAGIC DART!", "ICE THORN!", "GROUND SPIKE!", "FIRE BOOM!",    "ICE LANCE!",
-                                  "FIRE BALL!",  "COLD WIND!", "DIVINE ARROW!", "LIGHTNING!",    "FIRE WALL!",
-                                  "CYCLONE!",    "METEO!",     "SPEAR STORM!",  "THUNDER STORM", "FIRE STROM"};
-constexpr int FirstGrandSkill = 11;  // From here on the camera joins in.
 constexpr float BuffSeconds = 10;
 
 void IceGuard(float power) {
@@ -42,20 +40,16 @@ void ManaGuard(float power) {
     Battle().Buff_managuard = {.isOn = true, .leftTime = power * 100};
 }
 
-struct Buff {
-    const char *id, *shout;
-    void (*apply)(float power);
-};
+// In the order of BuffSkillIds.
+constexpr std::array<void (*)(float power), std::size(BuffSkillIds)> BuffEffects{
+    [](float) {}, IceGuard, Heal, RaiseAttack, ReduceCooltimes, ManaGuard};
 
-// From Ctr_BtnSkill::FirstBuffIdx on.
-constexpr std::array<Buff, 6> Buffs{{
-    {"", "SKILL!", [](float) {}},
-    {"iceguard", "ICE GUARD!", IceGuard},
-    {"heal", "HEAL!", Heal},
-    {"bufint", "INT BLESS!", RaiseAttack},
-    {"timereduce", "TIME CONTROL!", ReduceCooltimes},
-    {"managuard", "MANA EXPLOSION!", ManaGuard},
-}};
+const TableData_Skill& SkillAt(int idx) {
+    const auto& skills = Tables().TD_Skill();
+    const auto found = std::ranges::find(skills, idx, &TableData_Skill::idx);
+    if (found == skills.end()) throw std::out_of_range(fmt::format("No skill has the idx {}", idx));
+    return *found;
+}
 
 }  // namespace
 
@@ -86,17 +80,18 @@ void InGameUiMgr::TickCooltimes() {
 }
 
 void InGameUiMgr::PlayerSkillUse(int skillIdx, int64_t attackPoints) {
-    if (skillIdx >= FirstGrandSkill) Battle().SetCarmeraSkillEffect();
+    const TableData_Skill& skill = SkillAt(skillIdx);
+    if (skill.grand) Battle().SetCameraSkillEffect();
     Mage().SetAtkSkill(skillIdx, attackPoints);
-    DoSkill(AttackShouts.at(skillIdx));
+    DoSkill(skill.shout);
 }
 
 void InGameUiMgr::PlayerSkillUse(int buffIdx, float fraction) {
-    const Buff& buff = Buffs.at(buffIdx - Ctr_BtnSkill::FirstBuffIdx);
+    const size_t buff = buffIdx - kFirstBuffIdx;
     Mage().SetBuffSkillAction();
-    Mage().ShowBuffEffect(buff.id, true);
-    buff.apply(fraction);
-    DoSkill(buff.shout);
+    Mage().ShowBuffEffect(BuffSkillIds[buff], true);
+    BuffEffects.at(buff)(fraction);
+    DoSkill(SkillAt(buffIdx).shout);
 }
 
 void InGameUiMgr::DoSkill(const std::string& comment) {
@@ -107,9 +102,15 @@ void InGameUiMgr::DoSkill(const std::string& comment) {
 
 void InGameUiMgr::ShowCommentChr(const std::string& comment, bool saySoundPlay) {
     if (saySoundPlay) PlaySFX(snd_comment);
-    Obj_comment->SetPosition(Battle().ToScreen(Mage().PointAt(BodyPoint::myHead)) + Vec2(0, 20));
+    PlaceComment();
     StopTask("SayCommentChr");
     StartTask("SayCommentChr", SayCommentChr(comment));
+}
+
+// Again each frame while it shows, so that it stays over the mage's head as the camera zooms and shakes: a grand skill
+// shouts as its zoom begins.
+void InGameUiMgr::PlaceComment() {
+    Obj_comment->SetPosition(Battle().ToScreen(Mage().PointAt(BodyPoint::myHead)) + commentOffset);
 }
 
 Task InGameUiMgr::SayCommentChr(std::string comment) {

@@ -1,6 +1,7 @@
 #include "battle/MobSoulCtr.h"
 
 #include "battle/InGameMgr.h"
+#include "engine/anim/Animator.h"
 #include "engine/draw/Drawable.h"
 #include "engine/tween/Tween.h"
 #include "playerdata/AppDataMgr.h"
@@ -37,6 +38,7 @@ void MobSoulCtr::SetSoulMob() {
     for (Drawable* render : renders) {
         render->color = mob.grade < std::ssize(colors_grade) ? colors_grade[mob.grade] : Color::White;
     }
+    ShowFigure(mob);
     TR_Root->scale = Vec2(3, 4) * (1 + static_cast<float>(mob.grade - 1) * 0.1f);
     TR_ChrSlot = Mage().Equip_MobSouls.at(NowSoulSlot);
     Owner().SetPosition(TR_ChrSlot->Position());
@@ -44,6 +46,19 @@ void MobSoulCtr::SetSoulMob() {
     kind_ = mob.soul_type == "shoot" ? Kind::Shoot : mob.soul_type == "spray" ? Kind::Spray : Kind::Thunder;
     atkDist_ = kind_ == Kind::Shoot ? 8 : 7;
     ShowAttackLooks();
+}
+
+void MobSoulCtr::ShowFigure(const TableData_Mob& mob) {
+    constexpr float ArtUnit = 0.01f;
+    const std::string rig = "characters/" + mob._id;
+    if (!ani_figure || !Animator::RigExists(rig)) return;
+    ani_figure->SetRig(rig);
+    ani_figure->Play("idle_1");
+    const Rect art = ani_figure->Bounds();
+    const float fit = figureSize / (std::max(art.width, art.height) * ArtUnit);
+    Object& figure = ani_figure->Owner();
+    figure.scale = Vec2(fit);
+    figure.place.offset = -art.Center() * ArtUnit * fit;
 }
 
 void MobSoulCtr::ShowAttackLooks() {
@@ -54,8 +69,13 @@ void MobSoulCtr::ShowAttackLooks() {
     ShowOnlyGrade(SprayObjs, kind_ == Kind::Spray ? grade : 0);
 }
 
+// At the slot, and at the size, that the screen shows with the camera at rest: the zoom of hits and grand skills
+// would push a soul by the screen's edge out of view.
 void MobSoulCtr::OnFixedStep() {
-    if (TR_ChrSlot && (!isAtking || kind_ == Kind::Shoot)) Owner().SetPosition(TR_ChrSlot->Position());
+    if (TR_ChrSlot && (!isAtking || kind_ == Kind::Shoot)) {
+        Owner().SetPosition(Battle().UnzoomedPoint(TR_ChrSlot->Position()));
+    }
+    Owner().scale = Vec2(Battle().CameraZoom());
 }
 
 int MobSoulCtr::LevelsGained() const {

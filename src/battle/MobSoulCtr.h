@@ -7,6 +7,7 @@
 
 #include "battle/ChrController.h"
 
+class Animator;
 class Drawable;
 struct TableData_Mob;
 
@@ -17,6 +18,10 @@ public:
     const TableData_Mob* NowSoulMob() const;
 
     std::vector<Drawable*> renders;
+    // The soul's own monster, drawn with its largest side `figureSize` world units long at grade 1 and centred on the
+    // companion. Optional.
+    Animator* ani_figure = nullptr;
+    float figureSize = 0.7f;
     std::vector<Color> colors_grade;  // Indexed by the grade itself.
     Object* TR_Root = nullptr;
     Object *TR_ShootRoot = nullptr, *Obj_AtkThunderRoot = nullptr, *Obj_AtkSprayRoot = nullptr;
@@ -35,6 +40,7 @@ private:
     void OnFixedStep() override;
 
     void SetSoulMob();
+    void ShowFigure(const TableData_Mob& mob);
     void ShowAttackLooks();
     int LevelsGained() const;
     void SetAtkSpeed();

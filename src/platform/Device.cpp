@@ -5,8 +5,7 @@
 #include "platform/Platform.h"
 
 const char* LanguageName(SystemLanguage language) {
-    constexpr const char* Names[] = {"Korean", "English", "Japanese"};
-    return Names[static_cast<int>(language)];
+    return InfoOf(language).name.data();  // a string literal
 }
 
 std::string NewGuid() {

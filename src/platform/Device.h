@@ -5,10 +5,11 @@
 #include <optional>
 #include <string>
 
-enum class DeviceKind { Desktop, Android, Ios };
-enum class SystemLanguage { Korean, English, Japanese };
+#include "platform/Languages.h"
 
-// "Korean", "English" or "Japanese".
+enum class DeviceKind { Desktop, Android, Ios };
+
+// The enumerator's name: "Korean", "English", ...
 const char* LanguageName(SystemLanguage language);
 
 // A random id in the 36-character form. It is not drawn from the game's seeded stream, so no two installs share one.

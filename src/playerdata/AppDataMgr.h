@@ -37,7 +37,8 @@ public:
     // up to the cloud, at most once an hour.
     void SavePlayerData(Flush flush = Flush::ToDisk);
     void SavePlayerDataCloud(Callback callback = {});
-    // Loads and migrates the save file. Without a readable one, a new player starts.
+    // Loads and migrates the save file. An unreadable one falls back to the last save flushed to the disk, and without
+    // that a new player starts.
     void LoadPlayerData();
     // Takes a cloud copy in place of the player. Text that does not parse replaces nothing and answers false.
     bool ChangePlayerData(std::string_view json);
@@ -179,7 +180,8 @@ private:
     void SyncAdFree();
 
     void SetUnreadableSaveAside();
-    void LoadPlayerDataAddNewCheck();
+    // `document` is the text that the player was read from.
+    void LoadPlayerDataAddNewCheck(std::string_view document);
 
     void OnCallback_FetchRemoteConfig();
     void CheckVersion();
@@ -192,7 +194,8 @@ private:
     enum class SaveFile { Closed, Unreadable, InUse };
 
     SaveFile saveFile_ = SaveFile::Closed;
-    std::string unreadableSaveAt_;  // Empty unless this run found one.
+    std::string written_;             // The player as this run last wrote the file; empty when it may hold another.
+    std::optional<int> minutesLost_;  // When this run's unreadable save fell back to the flushed one.
 };
 
 inline AppDataMgr& AppData() {

@@ -1,5 +1,7 @@
 // The save file, the cloud copy, and the binding of an account to one install.
 
+#include <cmath>
+
 #include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
 #include "engine/data/Json.h"
@@ -19,14 +21,31 @@ namespace cloud = AppDefines::constCloudNode;
 using AppDefines::constTablePath::Data_Player;
 
 constexpr double kCloudBackupSeconds = 3600;
+// The last save that was flushed to the disk, which a torn save falls back to.
+constexpr char kFlushedSave[] = "Data_Player.flushed";
 
-std::optional<PlayerData> ReadSaveFile() {
+struct SavedDocument {
+    std::string text;
+    PlayerData player;
+};
+
+std::optional<SavedDocument> ReadSaveFile(std::string_view name) {
     try {
-        return PlayerData::FromJson(AppUtil::LoadEncryptFile(Data_Player));
+        std::string text = AppUtil::LoadEncryptFile(name);
+        std::optional<PlayerData> player = PlayerData::FromJson(text);
+        if (player) return SavedDocument{std::move(text), std::move(*player)};
+        LogWarning("The save file {} does not parse", name);
     } catch (const std::runtime_error& error) {
-        LogWarning("The save file cannot be read: {}", error.what());
-        return std::nullopt;
+        LogWarning("The save file {} cannot be read: {}", name, error.what());
     }
+    return std::nullopt;
+}
+
+// What went with the torn save: the play since the flushed one, a minute at least.
+int MinutesLostSinceFlushedSave() {
+    const auto torn = AppUtil::EncryptFileTime(Data_Player), flushed = AppUtil::EncryptFileTime(kFlushedSave);
+    if (!torn || !flushed) return 1;
+    return std::max(1, static_cast<int>(std::ceil(torn->SecondsSince(*flushed) / 60)));
 }
 
 // A last attempt that lies ahead was stamped by a clock set forward, and waiting for it would keep the cloud behind.
@@ -42,9 +61,15 @@ std::string OrEmptyMark(const std::string& text) {
 
 }  // namespace
 
+// A kill's save comes right after its mission's, with nothing changed between: the file holds it already, and only a
+// flush would add to it.
 void AppDataMgr::SavePlayerData_NoLog(Flush flush) {
     if (saveFile_ == SaveFile::Unreadable) SetUnreadableSaveAside();
-    if (saveFile_ == SaveFile::InUse) AppUtil::SaveEncryptFile(playerData.ToJson(), Data_Player, flush);
+    if (saveFile_ != SaveFile::InUse) return;
+    std::string json = playerData.ToJson();
+    if (flush == Flush::Later && json == written_) return;
+    const bool saved = AppUtil::SaveEncryptFile(json, Data_Player, flush, kFlushedSave);
+    written_ = saved ? std::move(json) : std::string();
 }
 
 void AppDataMgr::SavePlayerData(Flush flush) {
@@ -59,12 +84,21 @@ void AppDataMgr::SavePlayerDataCloud(Callback callback) {
 
 void AppDataMgr::LoadPlayerData() {
     saveFile_ = SaveFile::InUse;
+    written_.clear();
     if (AppUtil::ExistEncryptFile(Data_Player)) {
-        if (auto saved = ReadSaveFile()) {
-            playerData = std::move(*saved);
-            return LoadPlayerDataAddNewCheck();
+        if (auto saved = ReadSaveFile(Data_Player)) {
+            playerData = std::move(saved->player);
+            return LoadPlayerDataAddNewCheck(saved->text);
         }
         saveFile_ = SaveFile::Unreadable;
+        // A power cut can leave the last save, which was not flushed, without its contents.
+        if (auto flushed = ReadSaveFile(kFlushedSave)) {
+            minutesLost_ = MinutesLostSinceFlushedSave();
+            LogWarning("The save is unreadable, so the one flushed {} minutes before it is loaded", *minutesLost_);
+            playerData = std::move(flushed->player);
+            LoadPlayerDataAddNewCheck(flushed->text);
+            return SavePlayerData();
+        }
     }
     // A save lost or unreadable starts a new player, whom the hourly backup would put over the account's cloud copy
     // while the install stays linked. Linking again brings that copy back.
@@ -73,16 +107,27 @@ void AppDataMgr::LoadPlayerData() {
     SavePlayerData();
 }
 
+// The notice waits in the preferences until the player has seen it, even through a close or an update.
 void AppDataMgr::SetUnreadableSaveAside() {
-    const auto keptAt = AppUtil::SetAsideEncryptFile(Data_Player);
+    written_.clear();
+    const auto keptAt = AppUtil::SetAsideEncryptFile(Data_Player, "unreadable");
     if (keptAt) saveFile_ = SaveFile::InUse;
-    unreadableSaveAt_ = keptAt.value_or(Engine::Current().DataDir()).string();
-    LogWarning("The unreadable save is kept in {}", unreadableSaveAt_);
+    const std::string kept = keptAt.value_or(Engine::Current().DataDir()).string();
+    LogWarning("The unreadable save is kept in {}", kept);
+    Json notice = Json::Of({{"kept", std::filesystem::path(kept).filename().string()}});
+    if (minutesLost_) notice.Set("minutes_lost", *minutesLost_);
+    Preferences().SetString(prefs::UnreadSaveNotice, notice.Dump());
 }
 
-void AppDataMgr::LoadPlayerDataAddNewCheck() {
+void AppDataMgr::LoadPlayerDataAddNewCheck(std::string_view document) {
     const bool saveAtOnce = MigratePlayer(playerData, VL_AppHelper::Instance().ev_uuid);
+    const std::string migrated = playerData.ToJson();
     RepairPlayer(playerData);
+    // What a repair changes is what this build's tables lack; a build that has them can take the document back.
+    if (playerData.ToJson() != migrated) {
+        const auto keptAt = AppUtil::KeepAsideEncryptFile(document, Data_Player, "before-repair");
+        LogWarning("The save needed repairs; as it was, it is kept in {}", keptAt.value_or("no file").string());
+    }
     if (saveAtOnce) SavePlayerData_NoLog();
 }
 
@@ -93,7 +138,7 @@ bool AppDataMgr::ChangePlayerData(std::string_view json) {
         return false;
     }
     playerData = std::move(*copy);
-    LoadPlayerDataAddNewCheck();
+    LoadPlayerDataAddNewCheck(json);
     CapUpgradeLevels(playerData);
     SavePlayerData_NoLog(Flush::ToDisk);
     return true;
@@ -101,7 +146,9 @@ bool AppDataMgr::ChangePlayerData(std::string_view json) {
 
 void AppDataMgr::DeletePlayerData() {
     saveFile_ = SaveFile::Closed;
+    written_.clear();
     AppUtil::DeleteEncryptFile(Data_Player);
+    AppUtil::DeleteEncryptFile(kFlushedSave);
 }
 
 bool AppDataMgr::CanUseCloud() const {
@@ -183,7 +230,9 @@ void AppDataMgr::LogoutDevice() {
     GameSpeed::Get().Begin(GameSpeed::Cause::OtherDevice);
 }
 
+// The record goes under the linked account alone: an install that is not linked has no session to write with.
 void AppDataMgr::SavePurchaseData(const std::string& transactionId, const std::string& receipt) {
+    if (Preferences().GetInt(prefs::Login) <= 0) return;
     const Json record = Json::Of({{"tid", OrEmptyMark(transactionId)}, {"rc", OrEmptyMark(receipt)}});
     const std::string key = fmt::format("{}_{}", AppUtil::TimeStamp(UtcNow(), "_"), RandomInt(100, 1000));
     VL_AppHelper::Instance().SaveGameDataCloudChild(cloud::Purchases, key, record.Dump(), [](bool written) {

@@ -3,10 +3,12 @@
 #include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
 #include "engine/data/Cipher.h"
+#include "engine/data/Json.h"
 #include "platform/Device.h"
 #include "playerdata/AppDataMgr.h"
 #include "playerdata/SceneLinks.h"
 #include "services/VL_AppHelper.h"
+#include "shell/GameSpeed.h"
 #include "shell/localization/Localize.h"
 #include "tables/BuildSettings.h"
 #include "tables/TableDataMgr.h"
@@ -33,9 +35,7 @@ void EndLinkUnlessSignedInAs(const std::string& linkedId, const std::string& nic
     VL_AppHelper& services = VL_AppHelper::Instance();
     if (services.VL_UserID == linkedId) return;
     LogWarning("The start signed in to another account than the linked one, so the install is no longer linked");
-    services.SignOut_CloudAuth();
-    services.VL_UserID = linkedId;
-    services.VL_Nickname = nickname;
+    services.UndoSignIn(linkedId, nickname);
     Preferences().Remove(prefs::Login);
     Preferences().Remove(prefs::LoginID);
 }
@@ -44,7 +44,7 @@ void EndLinkUnlessSignedInAs(const std::string& linkedId, const std::string& nic
 
 void AppDataMgr::OnFirstRun() {
     Device::Current().KeepScreenAwake();
-    Engine::Current().frameRate = Device::Current().IsAndroid() ? 60 : 50;
+    GameSpeed::Get().SetOwnFrameRate(Device::Current().IsAndroid() ? 60 : 50);
     duid = Preferences().KeepFirst(prefs::InstallID, NewGuid());
     StartAnalytics();
     StartTask("LoadData", LoadData());
@@ -64,7 +64,7 @@ Task AppDataMgr::LoadData() {
     services.CallBackCompleteRemoteConfigFetch([this] { OnCallback_FetchRemoteConfig(); });
     OpenStore();
     co_await RT_ConfirmDevice();
-    if (!unreadableSaveAt_.empty()) co_await RT_ReportUnreadableSave();
+    if (Preferences().Has(prefs::UnreadSaveNotice)) co_await RT_ReportUnreadableSave();
     LoadComplete = true;
 
     if (!Device::Current().online) co_return;
@@ -107,15 +107,24 @@ Task AppDataMgr::RT_ReportUnreadableSave() {
     // An update notice is dropped when it finds the dialog open, so it gets the first turn.
     co_await RealSeconds(1);
     co_await While(IsSystemDialogOpen);
+    auto* dialog = SystemDialogLink::Current();
+    if (!dialog) co_return;
     // The file alone: the folder is the game's own, and its long path would shrink the notice and break mid-word.
-    const std::string kept = std::filesystem::path(unreadableSaveAt_).filename().string();
-    if (auto* dialog = SystemDialogLink::Current()) {
-        dialog->ShowAlert(Localize("저장 파일 오류"),
-                          Localize("저장 파일을 읽을 수 없어 새로 시작합니다.\n기존 파일은 게임 데이터 폴더에 다음 "
-                                   "이름으로 보관했습니다.\n{0}",
-                                   kept),
-                          {}, "OK");
-    }
+    const Json notice = Json::Parse(Preferences().GetString(prefs::UnreadSaveNotice)).value_or(Json());
+    const std::string kept = notice["kept"].String();
+    const std::string message =
+        notice.Has("minutes_lost")
+            ? Localize(
+                  "저장 파일을 읽을 수 없어 마지막으로 안전하게 저장된 기록으로 되돌렸습니다.\n마지막 {0}분 동안의 "
+                  "진행은 복구하지 못했습니다.\n읽을 수 없는 파일은 게임 데이터 폴더에 다음 이름으로 "
+                  "보관했습니다.\n{1}",
+                  notice["minutes_lost"].Int(), kept)
+            : Localize(
+                  "저장 파일을 읽을 수 없어 새로 시작합니다.\n기존 파일은 게임 데이터 폴더에 다음 "
+                  "이름으로 보관했습니다.\n{0}",
+                  kept);
+    dialog->ShowAlert(
+        Localize("저장 파일 오류"), message, [](bool) { Preferences().Remove(prefs::UnreadSaveNotice); }, "OK");
 }
 
 void AppDataMgr::OpenStore() {

@@ -51,6 +51,8 @@ inline constexpr char AgreePolicy[] = "GOSPOLICY";
 inline constexpr char InstallID[] = "INSTALL_DUID";
 inline constexpr char InstallDate[] = "INSTALL_DATE";
 inline constexpr char DEVICE_DUID[] = "DEVICE_DUID";
+// What became of a save that could not be read, until the player has seen the notice.
+inline constexpr char UnreadSaveNotice[] = "UNREADSAVENOTICE";
 }  // namespace constPrefKeys
 
 namespace constUpgradeName {
@@ -102,6 +104,8 @@ inline constexpr char Player[] = "udata";
 inline constexpr char Device[] = "adata";
 inline constexpr char Purchases[] = "pdata";
 inline constexpr char DeletedPlayer[] = "rdata";
+inline constexpr char UnreadPlayer[] =
+    "udata_unread";  // Copies that could not be read, kept by the time they were replaced.
 }  // namespace constCloudNode
 
 inline constexpr char kAdFreeProduct[] = "pd_ad_free";

@@ -39,6 +39,14 @@ fs::path BinaryFile(std::string_view name) {
     return DataFile(name, ".bytes");
 }
 
+fs::path FreeAsideName(std::string_view name, std::string_view why) {
+    fs::path aside;
+    for (int number = 1; aside.empty() || ExistFile(aside); ++number) {
+        aside = EncryptedFile(fmt::format("{}.{}-{}", name, why, number));
+    }
+    return aside;
+}
+
 fs::path PackagedFile(std::string_view name) {
     return FileIn(Engine::Current().AssetDir(), name);
 }
@@ -73,8 +81,13 @@ bool ExistEncryptFile(std::string_view name) {
     return ExistFile(EncryptedFile(name));
 }
 
-bool SaveEncryptFile(std::string_view text, std::string_view name, Flush flush) {
-    return WriteFileAtomically(EncryptedFile(name), Encrypt(text, BuildSettings::Get().save_key), flush);
+bool SaveEncryptFile(std::string_view text, std::string_view name, Flush flush, std::string_view flushedCopy) {
+    const FileKeeping keeping{flushedCopy.empty() ? fs::path() : EncryptedFile(flushedCopy), UtcNow()};
+    return WriteFileAtomically(EncryptedFile(name), Encrypt(text, BuildSettings::Get().save_key), flush, keeping);
+}
+
+std::optional<DateTime> EncryptFileTime(std::string_view name) {
+    return ModifiedTime(EncryptedFile(name));
 }
 
 std::string LoadEncryptFile(std::string_view name) {
@@ -88,16 +101,19 @@ void DeleteEncryptFile(std::string_view name) {
     DeleteFile_Path(EncryptedFile(name));
 }
 
-std::optional<fs::path> SetAsideEncryptFile(std::string_view name) {
-    fs::path aside;
-    for (int number = 1; aside.empty() || ExistFile(aside); ++number) {
-        aside = EncryptedFile(fmt::format("{}.unreadable-{}", name, number));
-    }
+std::optional<fs::path> SetAsideEncryptFile(std::string_view name, std::string_view why) {
+    const fs::path aside = FreeAsideName(name, why);
     std::error_code error;
     fs::rename(EncryptedFile(name), aside, error);
     if (!error) return aside;
     LogError("Cannot move {} aside: {}", EncryptedFile(name).string(), error.message());
     return std::nullopt;
+}
+
+std::optional<fs::path> KeepAsideEncryptFile(std::string_view text, std::string_view name, std::string_view why) {
+    const fs::path aside = FreeAsideName(name, why);
+    if (!WriteFileAtomically(aside, Encrypt(text, BuildSettings::Get().save_key))) return std::nullopt;
+    return aside;
 }
 
 bool ExistBinaryFile(std::string_view name) {

@@ -20,9 +20,11 @@ std::string Encrypt(std::string_view textOrBytes, std::string_view keyText);
 // Throws std::runtime_error when the text does not decrypt; cipher::Decrypt answers none instead.
 std::string Decrypt(std::string_view base64, std::string_view keyText);
 
-// "<name>.dat": a text, or a record's JSON, encrypted with the save key.
+// "<name>.dat": a text, or a record's JSON, encrypted with the save key. It takes the game's clock as its time.
 bool ExistEncryptFile(std::string_view name);
-bool SaveEncryptFile(std::string_view text, std::string_view name, Flush flush = Flush::ToDisk);
+// With a `flushedCopy` name, that file is the last write that was flushed to the disk.
+bool SaveEncryptFile(std::string_view text, std::string_view name, Flush flush = Flush::ToDisk,
+                     std::string_view flushedCopy = {});
 template <fields::Record T>
 bool SaveEncryptFile(const T& data, std::string_view name) {
     return SaveEncryptFile(fields::ToJson(data), name);
@@ -30,8 +32,14 @@ bool SaveEncryptFile(const T& data, std::string_view name) {
 // "" when there is no such file. Throws std::runtime_error when there is one that cannot be read or decrypted.
 std::string LoadEncryptFile(std::string_view name);
 void DeleteEncryptFile(std::string_view name);
-// Renames the file to a name that nothing else has, and answers where it now is; none when it could not be moved.
-std::optional<std::filesystem::path> SetAsideEncryptFile(std::string_view name);
+// None when there is no such file.
+std::optional<DateTime> EncryptFileTime(std::string_view name);
+// Renames the file to "<name>.<why>-<number>.dat", a name that nothing else has, and answers where it now is; none
+// when it could not be moved.
+std::optional<std::filesystem::path> SetAsideEncryptFile(std::string_view name, std::string_view why);
+// Writes the text, encrypted, to such a name, and answers it; none when it could not be written.
+std::optional<std::filesystem::path> KeepAsideEncryptFile(std::string_view text, std::string_view name,
+                                                          std::string_view why);
 
 // "<name>.bytes": a record, behind a digest of its type's layout.
 bool ExistBinaryFile(std::string_view name);

@@ -3,7 +3,10 @@
 #include <cmath>
 
 #include "engine/draw/Sprite.h"
-#include "platform/local/LocalPlatform.h"
+#include "platform/Platform.h"
+#include "platform/local/LocalAds.h"
+#include "platform/local/LocalIdentity.h"
+#include "platform/local/LocalStore.h"
 #include "scenes/kit/Kit.h"
 #include "shell/camera/SafetyAreaRoot.h"
 #include "shell/localization/Localize.h"
@@ -16,10 +19,12 @@ using kit::Hue;
 // Above every canvas of the scenes.
 constexpr int SheetsOrder = 1000;
 
-// Shows each sheet while its service waits, and keeps its texts up to date.
+// Shows each sheet while its service waits, and keeps its texts up to date. A service that is not a local one has no
+// sheet, and is null here.
 class ServiceSheets : public Component {
 public:
-    explicit ServiceSheets(LocalPlatform& platform) : platform_(platform) {}
+    ServiceSheets(LocalIdentity* identity, LocalStore* store, LocalAds* ads)
+        : identity_(identity), store_(store), ads_(ads) {}
 
     Object* Obj_SignIn = nullptr;
     Object* Obj_Store = nullptr;
@@ -31,9 +36,9 @@ public:
 
 private:
     void OnFrame() override {
-        Obj_SignIn->SetActive(platform_.identity.IsChoosing());
-        ShowOffer(platform_.store.Offered());
-        ShowAd();
+        if (identity_) Obj_SignIn->SetActive(identity_->IsChoosing());
+        if (store_) ShowOffer(store_->Offered());
+        if (ads_) ShowAd();
     }
 
     void ShowOffer(const StoreProduct* offered) {
@@ -49,15 +54,16 @@ private:
     }
 
     void ShowAd() {
-        const LocalAds& ads = platform_.ads;
-        if (ads.IsShowing()) {
-            const int seconds = Cut<int>(std::ceil(ads.SecondsLeft()));
+        if (ads_->IsShowing()) {
+            const int seconds = Cut<int>(std::ceil(ads_->SecondsLeft()));
             lbl_countdown->SetPlainText(seconds > 0 ? Localize("보상까지 {0}초", seconds) : Localize("보상 획득!"));
         }
-        Obj_Ad->SetActive(ads.IsShowing());
+        Obj_Ad->SetActive(ads_->IsShowing());
     }
 
-    LocalPlatform& platform_;
+    LocalIdentity* identity_;
+    LocalStore* store_;
+    LocalAds* ads_;
 };
 
 // A sheet that rises from the foot of the screen over a veil, as the phones' own do.
@@ -122,12 +128,18 @@ Object* BuildAdPlaceholder(Object& parent, LocalAds& ads, ServiceSheets& sheets)
 
 }  // namespace
 
-void BuildServiceSheets(Engine& engine, LocalPlatform& platform) {
+void BuildServiceSheets(Engine& engine, Platform& platform) {
+    // One chooser serves both ways of signing in, while either is the local one.
+    auto* identity = dynamic_cast<LocalIdentity*>(&platform.google);
+    if (!identity) identity = dynamic_cast<LocalIdentity*>(&platform.apple);
+    auto* store = dynamic_cast<LocalStore*>(&platform.store);
+    auto* ads = dynamic_cast<LocalAds*>(&platform.ads);
+
     Object& canvas = Canvas::Create(engine.PersistentRoot(), "ServiceSheets", SheetsOrder);
-    auto& sheets = canvas.Add<ServiceSheets>(platform);
-    sheets.Obj_Ad = BuildAdPlaceholder(canvas, platform.ads, sheets);
+    auto& sheets = canvas.Add<ServiceSheets>(identity, store, ads);
+    if (ads) sheets.Obj_Ad = BuildAdPlaceholder(canvas, *ads, sheets);
     Object& safe = kit::Group(canvas, "SafeArea");
     safe.Add<SafetyAreaRoot>();
-    sheets.Obj_SignIn = BuildAccountChooser(safe, platform.identity);
-    sheets.Obj_Store = BuildStoreSheet(safe, platform.store, sheets);
+    if (identity) sheets.Obj_SignIn = BuildAccountChooser(safe, *identity);
+    if (store) sheets.Obj_Store = BuildStoreSheet(safe, *store, sheets);
 }

@@ -71,6 +71,8 @@ public:
     void CloudAuth_Editor_CreateAccount(const std::string& mail, const std::string& pw, ResultCallback callback);
     void SignOutFromGoogle();
     void SignOut_CloudAuth();
+    // For a sign-in that is not to be taken on: ends its session and puts back the user id and nickname it replaced.
+    void UndoSignIn(const std::string& userId, const std::string& nickname);
     void OnDisconnect();
     // SHA-256 as 64 lower-case hexadecimal digits.
     static std::string GenerateNonce(const std::string& rawNonce);
@@ -309,7 +311,7 @@ private:
 
     bool isStoreReady_ = false;
     std::vector<IAP_ProductInfo> List_Product;
-    PurchaseCallback PurchaseResultCallbak;
+    PurchaseCallback PurchaseResultCallback;
 
     std::list<NetRequestUrlData> NetRequestUrlList;  // Those not yet sent.
     bool isNetWorkerRunning_ = false;

@@ -159,3 +159,9 @@ void VL_AppHelper::OnDisconnect() {
 void VL_AppHelper::SignOut_CloudAuth() {
     if (auth) auth->SignOut();
 }
+
+void VL_AppHelper::UndoSignIn(const std::string& userId, const std::string& nickname) {
+    SignOut_CloudAuth();
+    VL_UserID = userId;
+    VL_Nickname = nickname;
+}

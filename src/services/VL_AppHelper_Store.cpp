@@ -17,7 +17,7 @@ const char* ReasonName(PurchaseFailure reason) {
 
 void VL_AppHelper::IAP_Init(const std::vector<IAP_ProductInfo>& products, PurchaseCallback retryCallback) {
     List_Product.insert(List_Product.end(), products.begin(), products.end());
-    PurchaseResultCallbak = std::move(retryCallback);
+    PurchaseResultCallback = std::move(retryCallback);
     if (IsInitializedIAP()) return;
 
     std::vector<StoreProduct> catalogue;
@@ -41,7 +41,7 @@ void VL_AppHelper::OnStoreInitializeFailed(const std::string& reason) {
 }
 
 void VL_AppHelper::IAP_BuyProductID(const std::string& productId, PurchaseCallback callback) {
-    PurchaseResultCallbak = std::move(callback);
+    PurchaseResultCallback = std::move(callback);
     if (!IsInitializedIAP()) {
         ReturnPurchaseResult(PurchaseResult::NotInitialized);
         return LogInfo("BuyProductID FAIL. Not initialized.");
@@ -75,7 +75,7 @@ void VL_AppHelper::OnStorePurchaseFailed(const StoreProduct& product, PurchaseFa
 
 // The callback and the product are copied: the one may finish the purchase, or start another.
 void VL_AppHelper::ReturnPurchaseResult(PurchaseResult result, const std::string& productId) {
-    const PurchaseCallback callback = PurchaseResultCallbak;
+    const PurchaseCallback callback = PurchaseResultCallback;
     if (!callback) return;
     const StoreProduct* pending = IAP_GetPurchaseInfo(productId);
     const StoreProduct product = pending ? *pending : StoreProduct();
@@ -92,7 +92,7 @@ void VL_AppHelper::IAP_RestorePurchase(PurchaseCallback callback) {
         return LogInfo("RestorePurchases FAIL. Not supported on this platform. Current = {}", device.OperatingSystem());
 
     LogInfo("RestorePurchases started ...");
-    PurchaseResultCallbak = std::move(callback);
+    PurchaseResultCallback = std::move(callback);
     AppStore().Restore([this](bool restored) {
         LogInfo("RestorePurchases continuing: {}. If no further messages, no purchases available to restore.",
                 restored ? "True" : "False");

@@ -1,6 +1,6 @@
 #include "shell/GameSpeed.h"
 
-GameSpeed::GameSpeed() {
+GameSpeed::GameSpeed() : ownFrameRate_(Engine::Current().frameRate) {
     Engine::Current().OnSceneLoaded([this](Object&) { StartScene(); });
 }
 
@@ -28,6 +28,17 @@ float GameSpeed::Scale() const {
     return IsOn(DungeonReplay) ? ReplayScale : 1;
 }
 
+int GameSpeed::FrameRate() const {
+    if (IsOn(Cause::PowerSaveSliding)) return SlidingFrameRate;
+    if (IsOn(Cause::PowerSave)) return PowerSaveFrameRate;
+    return ownFrameRate_;
+}
+
+void GameSpeed::SetOwnFrameRate(int rate) {
+    ownFrameRate_ = rate;
+    Apply();
+}
+
 void GameSpeed::StartScene() {
     causes_.reset();
     slowMotion_ = 1;
@@ -36,4 +47,5 @@ void GameSpeed::StartScene() {
 
 void GameSpeed::Apply() const {
     SetTimeScale(Scale());
+    Engine::Current().frameRate = FrameRate();
 }

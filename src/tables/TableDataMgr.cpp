@@ -29,12 +29,6 @@ void Load(const char* asset, std::vector<Row>& rows, void (Row::*finish)() = nul
 }
 
 template <class Row>
-const Row* Find(const std::vector<Row>& rows, std::string Row::*key, std::string_view value) {
-    const auto found = std::ranges::find_if(rows, [&](const Row& row) { return row.*key == value; });
-    return found == rows.end() ? nullptr : &*found;
-}
-
-template <class Row>
 const Row* FindEffect(const std::vector<Row>& rows, int grade, std::string_view type) {
     const auto found =
         std::ranges::find_if(rows, [&](const Row& row) { return row.grade == grade && row.eff_type == type; });
@@ -57,6 +51,7 @@ void TableDataMgr::SetStageListTableData() {
 void TableDataMgr::SetHeavyListTableData() {
     Load(path::TD_Quest, quests_);
     Load(path::TD_Mission, missions_);
+    missionsById_.Index(missions_, &TableData_Mission::_id);
 }
 
 void TableDataMgr::SetListTableData() {
@@ -74,6 +69,12 @@ void TableDataMgr::SetListTableData() {
     Load(path::TD_Shop, products_);
     Load(path::TD_Common, TD_Common);
     SetCommonData();
+    mobsById_.Index(mobs_, &TableData_Mob::_id);
+    skillsById_.Index(skills_, &TableData_Skill::_id);
+    upgradesById_.Index(upgrades_, &TableData_Upgrade::_id);
+    abilitiesById_.Index(abilities_, &TableData_Ability::_id);
+    staffsById_.Index(staffs_, &TableData_Staff::id);
+    robesByEffect_.Index(robeEffects_, &TableData_Robe::eff_type);
 }
 
 void TableDataMgr::SetCommonData() {
@@ -81,31 +82,31 @@ void TableDataMgr::SetCommonData() {
 }
 
 const TableData_Upgrade* TableDataMgr::FindUpgrade(std::string_view id) const {
-    return Find(upgrades_, &TableData_Upgrade::_id, id);
+    return upgradesById_.Find(id);
 }
 
 const TableData_Ability* TableDataMgr::FindAbility(std::string_view id) const {
-    return Find(abilities_, &TableData_Ability::_id, id);
+    return abilitiesById_.Find(id);
 }
 
 const TableData_Staff* TableDataMgr::FindStaff(std::string_view id) const {
-    return Find(staffs_, &TableData_Staff::id, id);
+    return staffsById_.Find(id);
 }
 
 const TableData_Mob* TableDataMgr::FindMob(std::string_view id) const {
-    return Find(mobs_, &TableData_Mob::_id, id);
+    return mobsById_.Find(id);
 }
 
 const TableData_Skill* TableDataMgr::FindSkill(std::string_view id) const {
-    return Find(skills_, &TableData_Skill::_id, id);
+    return skillsById_.Find(id);
 }
 
 const TableData_Mission* TableDataMgr::FindMission(std::string_view id) const {
-    return Find(missions_, &TableData_Mission::_id, id);
+    return missionsById_.Find(id);
 }
 
 const TableData_Robe* TableDataMgr::FindRobe(std::string_view effType) const {
-    return Find(robeEffects_, &TableData_Robe::eff_type, effType);
+    return robesByEffect_.Find(effType);
 }
 
 const TableData_Artifact_Eff* TableDataMgr::FindArtifactEff(int grade, std::string_view effType) const {
@@ -141,7 +142,7 @@ std::string TableDataMgr::GetStageName(int stage) const {
     return FillText("{0} {1}", Localize(loop < names.size() ? names[loop] : "미지"), (stage - 1) % loopLength + 1);
 }
 
-std::string TableDataMgr::Get3NumDisplyString(int64_t gold, bool upper) {
+std::string TableDataMgr::Get3NumDisplayString(int64_t gold, bool upper) {
     std::string text = AmountText(gold);
     if (upper) text.back() = static_cast<char>(std::toupper(text.back()));
     return text;

@@ -5,6 +5,7 @@
 
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Single.h"
@@ -63,12 +64,31 @@ public:
     // The bare number within the first loop of stages, then the loop's difficulty and the number within it.
     std::string GetStageName(int stage) const;
     // AmountText, with a choice of case for the suffix.
-    static std::string Get3NumDisplyString(int64_t gold, bool upper = false);
+    static std::string Get3NumDisplayString(int64_t gold, bool upper = false);
 
     bool LoadComplete = false;
     std::vector<TableData_Common> TD_Common;
 
 private:
+    // A table's rows by their id, for the stats that are summed over everything the player owns at every hit. The
+    // first row of an id is the one found, as a search from the top would. The ids are the rows' own, which never
+    // change once loaded.
+    template <class Row>
+    class ById {
+    public:
+        void Index(const std::vector<Row>& rows, std::string Row::*key) {
+            rows_.clear();
+            for (const Row& row : rows) rows_.try_emplace(row.*key, &row);
+        }
+        const Row* Find(std::string_view id) const {
+            const auto found = rows_.find(id);
+            return found == rows_.end() ? nullptr : found->second;
+        }
+
+    private:
+        std::unordered_map<std::string_view, const Row*> rows_;
+    };
+
     void SetStageListTableData();
     void SetHeavyListTableData();
     void SetListTableData();
@@ -90,6 +110,13 @@ private:
     std::vector<TableData_Book> bookSets_;
     std::vector<TableData_Shop> products_;
     CommonData common_;
+    ById<TableData_Upgrade> upgradesById_;
+    ById<TableData_Ability> abilitiesById_;
+    ById<TableData_Staff> staffsById_;
+    ById<TableData_Mob> mobsById_;
+    ById<TableData_Skill> skillsById_;
+    ById<TableData_Mission> missionsById_;
+    ById<TableData_Robe> robesByEffect_;
 };
 
 inline TableDataMgr& Tables() {

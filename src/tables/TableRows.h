@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/data/Fields.h"
@@ -137,12 +138,21 @@ struct TableData_Skill {
     int grade = 0;
     std::string unlock_type;
     std::vector<int> list_unlock_soul;
-    int idx = 0;  // 0 to 14 attack, 101 to 105 are buffs
+    int idx = 0;  // an attack's place in the mage's attacks, or a buff's place in BuffSkillIds from 100 on
     std::string name, label;
+    std::string shout;      // shown over the mage as it stands, in every language
+    bool grand = false;     // the camera joins in
+    bool targeted = false;  // the skill menu shows the staffs' targeted-skill bonus, which single-target attacks get
+    bool area = false;      // the orb's area-skill effect shortens its cooldown
 
     void SetUnlockList();
-    JSON_FIELDS(_id, std, up_add, mana, up_mana, cooltime, grade, unlock_type, idx, name, label)
+    JSON_FIELDS(_id, std, up_add, mana, up_mana, cooltime, grade, unlock_type, idx, name, label, shout, grand, targeted,
+                area)
 };
+
+// The buffs that the battle knows how to apply, by their row's idx from 100 on. The first only shouts.
+inline constexpr int kFirstBuffIdx = 100;
+inline constexpr std::string_view BuffSkillIds[] = {"", "iceguard", "heal", "bufint", "timereduce", "managuard"};
 
 struct TableData_Quest {
     std::string _id, name, type;

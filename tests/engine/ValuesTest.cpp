@@ -45,6 +45,24 @@ TEST(Files, AFailedWriteKeepsTheOldFile) {
     EXPECT_TRUE(WriteFileAtomically(dir / "new/save", "new"));
 }
 
+// The second name follows the flushed writes alone, and each file carries the time it was given.
+TEST(Files, TheFlushedCopyIsTheLastFlushedWrite) {
+    const TempDir dir;
+    const DateTime first = *DateTime::Parse("2026-01-05 09:00:00"), later = first.PlusSeconds(90.5);
+    const FileKeeping keepingAt{dir / "save.flushed", first};
+    ASSERT_TRUE(WriteFileAtomically(dir / "save", "flushed", Flush::ToDisk, keepingAt));
+    ASSERT_TRUE(WriteFileAtomically(dir / "save", "unflushed", Flush::Later, {dir / "save.flushed", later}));
+    EXPECT_EQ(ReadFile(dir / "save"), "unflushed");
+    EXPECT_EQ(ReadFile(dir / "save.flushed"), "flushed");
+    EXPECT_EQ(ModifiedTime(dir / "save.flushed"), first);
+    EXPECT_EQ(ModifiedTime(dir / "save"), later);
+    EXPECT_FALSE(ModifiedTime(dir / "missing"));
+
+    ASSERT_TRUE(WriteFileAtomically(dir / "save", "flushed again", Flush::ToDisk, keepingAt));
+    EXPECT_EQ(ReadFile(dir / "save.flushed"), "flushed again");
+    EXPECT_FALSE(std::filesystem::exists(dir / "save.flushed.tmp"));
+}
+
 TEST(FolderLock, OneHolderAtATimeAndFreeOnceLetGo) {
     const TempDir dir;
     {

@@ -8,10 +8,9 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Files.h"
 #include "engine/core/Prefs.h"
-#include "platform/local/CloudFile.h"
 #include "playerdata/AppDataMgr.h"
 #include "services/VL_AppHelper.h"
-#include "support/TestGame.h"
+#include "support/TestAccount.h"
 #include "tables/TableDataMgr.h"
 
 namespace {
@@ -19,46 +18,8 @@ namespace {
 namespace scene = AppDefines::constSceneName;
 namespace prefs = AppDefines::constPrefKeys;
 
-struct Cloud {
-    // The copies of the players that the cloud keeps, by account.
-    std::map<std::string, PlayerData> Players() const {
-        std::map<std::string, PlayerData> players;
-        CloudFile file(folder.Path());
-        for (const auto& row : file.Run("SELECT key, json FROM records WHERE collection = 'udata'")) {
-            if (auto player = PlayerData::FromJson(row[1])) players.emplace(row[0], *player);
-        }
-        return players;
-    }
-
-    TempDir folder;
-};
-
-AppOptions Phone(const Cloud& cloud) {
-    return {.cloudDir = cloud.folder.Path(), .platform = DeviceKind::Android, .language = SystemLanguage::English};
-}
-
-bool InGame(TestGame& game) {
-    return game.WaitUntil([&] { return game.Scene() == scene::Game; }, 20);
-}
-
 bool Veiled() {
     return Frame().Pan_Loading->IsActive();
-}
-
-// Answers the alert's text, and closes it.
-std::string AlertAfter(TestGame& game, const std::function<void()>& act) {
-    act();
-    if (!game.WaitFor("BtnClick_Alert", 10)) return "";
-    const std::string text = game.TextOf("lbl_alert").value_or("");
-    game.Tap("BtnClick_Alert");
-    return text;
-}
-
-// A sign-in that fails shows no account chooser.
-void StartLink(TestGame& game, int person = 1) {
-    game.Tap("BtnClick_LoginGoogle");
-    const std::string choice = fmt::format("SignIn_Choose({})", person);
-    if (game.WaitFor(choice, 5)) game.Tap(choice);
 }
 
 // From the title into the game as a new player, who agrees first.
@@ -69,7 +30,7 @@ bool StartsAsNewPlayer(TestGame& game, const std::string& account) {
 }
 
 TEST(Account, TwoInstallsShareOneAccountAndTheOneLeftBehindIsWiped) {
-    Cloud cloud;
+    TestCloud cloud;
     TestGame first(Phone(cloud));
     first.EnterAt(500);
     first.Tap("BtnClick_Setting");
@@ -108,7 +69,7 @@ TEST(Account, TwoInstallsShareOneAccountAndTheOneLeftBehindIsWiped) {
 
 // Each person who links on a desktop has an account of their own, also when two installs share the cloud.
 TEST(Account, TwoDesktopInstallsOnOneCloudLinkTwoAccounts) {
-    Cloud cloud;
+    TestCloud cloud;
     const AppOptions desktop{.cloudDir = cloud.folder.Path(), .language = SystemLanguage::English};
     TestGame first(desktop);
     first.EnterAt(500);
@@ -134,7 +95,7 @@ TEST(Account, TwoDesktopInstallsOnOneCloudLinkTwoAccounts) {
 
 // The phone's Apple ID was changed since the link, so the start's quick login finds nobody and the full one asks.
 TEST(Account, AnotherAccountChosenAtTheStartEndsTheLinkAndLeavesBothCopiesAlone) {
-    Cloud cloud;
+    TestCloud cloud;
     TestGame game({.cloudDir = cloud.folder.Path(), .platform = DeviceKind::Ios, .language = SystemLanguage::English});
     game.EnterAt(500);
     game.Tap("BtnClick_Setting");
@@ -165,7 +126,7 @@ TEST(Account, AnotherAccountChosenAtTheStartEndsTheLinkAndLeavesBothCopiesAlone)
 }
 
 TEST(Account, ADeletedAccountStaysDeletedAndTheNextStartIsANewPlayer) {
-    Cloud cloud;
+    TestCloud cloud;
     TestGame game(Phone(cloud));
     game.EnterAt(500);
     game.Tap("BtnClick_Setting");
@@ -183,17 +144,8 @@ TEST(Account, ADeletedAccountStaysDeletedAndTheNextStartIsANewPlayer) {
     EXPECT_FALSE(cloud.Players().contains(account));
 }
 
-// Linked at that stage, with the cloud copy written just now.
-std::string LinkAt(TestGame& game, int stage) {
-    game.EnterAt(stage);
-    game.Tap("BtnClick_Setting");
-    EXPECT_EQ(AlertAfter(game, [&] { StartLink(game); }), "Signed in and saved to the cloud.");
-    game.Tap("BtnClick_Close");
-    return Player().uid;
-}
-
 TEST(Account, ALostSaveStartsANewPlayerWhoLeavesTheCloudCopyAloneUntilLinkedAgain) {
-    Cloud cloud;
+    TestCloud cloud;
     TestGame game(Phone(cloud));
     const std::string account = LinkAt(game, 85);
     game.Close();
@@ -221,7 +173,7 @@ TEST(Account, ALostSaveStartsANewPlayerWhoLeavesTheCloudCopyAloneUntilLinkedAgai
 
 // A clock once set a day forward stamped the last backup in the future.
 TEST(Account, ABackupStampInTheFutureCountsAsDue) {
-    Cloud cloud;
+    TestCloud cloud;
     TestGame game(Phone(cloud));
     const std::string account = LinkAt(game, 40);
     Preferences().SetString(prefs::CheckSaveCloudDate, LocalNow().PlusSeconds(86400).Text());
@@ -244,6 +196,17 @@ int NoticesLeft(const TestGame& game) {
     return left;
 }
 
+// The quit confirmed from the end-game question records the departure, and the close that follows it does not again.
+TEST(Account, AQuitFromTheEndGameQuestionSchedulesOneNotice) {
+    TestCloud cloud;
+    TestGame game(Phone(cloud));
+    game.EnterAt(500);
+    game.Back();
+    game.Tap("BtnClick_EndGame(true)");
+    EXPECT_FALSE(game.IsRunning());
+    EXPECT_EQ(NoticesLeft(game), 1);
+}
+
 // A linked phone player holding the deletion's button down; answers the account.
 std::string HoldTheDeletion(TestGame& game) {
     game.EnterAt(500);
@@ -256,7 +219,7 @@ std::string HoldTheDeletion(TestGame& game) {
 }
 
 TEST(Account, ASecondPressDuringTheDeletionChangesNothingAndTheDeletedAccountLeavesNothingBehind) {
-    Cloud cloud;
+    TestCloud cloud;
     TestGame game(Phone(cloud));
     const std::string account = HoldTheDeletion(game);
     ASSERT_TRUE(game.WaitUntil(Veiled, 6));
@@ -278,7 +241,7 @@ TEST(Account, ASecondPressDuringTheDeletionChangesNothingAndTheDeletedAccountLea
 }
 
 TEST(Account, TheDeletionCountdownEndsWithItsPanel) {
-    Cloud cloud;
+    TestCloud cloud;
     TestGame game(Phone(cloud));
     const std::string account = HoldTheDeletion(game);
     game.Wait(1);
@@ -328,7 +291,7 @@ protected:
         return "";
     }
 
-    Cloud cloud;
+    TestCloud cloud;
     TestGame game{Phone(cloud)};
 };
 
@@ -370,7 +333,7 @@ INSTANTIATE_TEST_SUITE_P(Services, CloudSteps,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Account, APaidPurchaseNeverConfirmedIsGrantedFromTheSettingsOnce) {
-    Cloud cloud;
+    TestCloud cloud;
     TestGame game(Phone(cloud));
     game.EnterAt(500);
     const int64_t keys = Player().Key.Number();

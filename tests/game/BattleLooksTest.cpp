@@ -8,13 +8,19 @@
 #include "battle/InGameMgr.h"
 #include "battle/InGameUiMgr.h"
 #include "engine/anim/Animator.h"
+#include "engine/anim/Scenery.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Files.h"
 #include "engine/data/Json.h"
+#include "engine/draw/ArtFiles.h"
 #include "engine/draw/Drawable.h"
 #include "engine/draw/Painter.h"
+#include "engine/draw/Sprite.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
 #include "scenes/kit/Kit.h"
 #include "support/TestGame.h"
+#include "tables/NumberText.h"
 #include "tables/TableDataMgr.h"
 
 namespace {
@@ -86,6 +92,31 @@ TEST_F(EnemyBars, HideWhileTheGoldDungeonsWaveWaitsOffScreenAndThenStandOverEach
     EXPECT_GE(seen, 5) << "the waves came into view";
 }
 
+// An artifact boss's bar read "0" over a sliver of its fill as the boss fell, while it still stood.
+TEST(BossBars, ReadTheAmountThatTheirFillShows) {
+    TestGame game;
+    game.EnterAt(800);
+    game.Wait(1);
+    game.Tap("OnClickMenuTab(3)");
+    game.Tap("BtnClick_StartDunArtifact");
+    int shown = 0, wrong = 0;
+    game.WatchFrames([&] {
+        for (Object* object : Frame().Trnas_GaugeEnemys->Children()) {
+            const auto& bar = object->Get<CtrGaugeChr>();
+            if (!bar.IsLive() || !bar.NowChr || !bar.isBoss) continue;
+            ++shown;
+            const bool agrees = bar.lbl_leftHp->Text() == AmountText(bar.NowChr->HP()) && bar.NowChr->HP() > 0 &&
+                                bar.img_gaugeFront->fill > 0;
+            wrong += !agrees;
+        }
+    });
+    game.WaitUntil([] { return Battle().NowDunArtifactWave >= 3 || Battle().InStage(); }, 60);
+    game.Wait(2);
+    game.WatchFrames({});
+    EXPECT_GT(shown, 100);
+    EXPECT_EQ(wrong, 0) << "frames of a boss's bar whose amount is not its fighter's, or that shows a fallen one";
+}
+
 // A shout is typed a letter a frame after a blank start, and the bubble showed empty until the first letter.
 TEST(SpeechBubble, ShowsItsShoutFromTheFirstFrameItIsSeen) {
     TestGame game;
@@ -103,6 +134,22 @@ TEST(SpeechBubble, ShowsItsShoutFromTheFirstFrameItIsSeen) {
         game.RunFrames();
     }
     EXPECT_GE(seen, 10) << "the shout is typed in view";
+}
+
+// The cave's, the vault's and the dining hall's art stopped some 400 units below the frame's top on a tall phone, over
+// a flat dark band of bare sky: a room has its ceiling up to the screen's top at every shape.
+TEST(Backgrounds, TheRoomsReachTheTopOfATallScreen) {
+    TestGame game({.screen = {.pixels = {1080, 2520}, .topInset = 110, .bottomInset = 60}});
+    game.EnterAt(50);
+    const float screenTop = Engine::Current().screen.CanvasSize().y;
+    for (const char* room : {"Cave", "Vault", "DiningHall"}) {
+        const Scenery scenery = Scenery::Parse(ReadArtJson(fmt::format("backgrounds/{}", room)), Sprite::Find);
+        float artTop = 0;
+        for (const Scenery::Layer& layer : scenery.layers) {
+            artTop = std::max(artTop, layer.position.y + layer.sprite->size.y * layer.scale * 0.01f);
+        }
+        EXPECT_GE(Battle().ToScreen(Vec3(0, artTop, 0)).y, screenTop) << room;
+    }
 }
 
 // In world units along x, from the fighter's figure as it is posed now.

@@ -60,6 +60,16 @@ void ExpectStopped(TestGame& game) {
     EXPECT_FALSE(LeavesScale(game, 0, 5));
 }
 
+// The game's clock over 25 visits to the settings: 50 taps, of two frames each.
+double SecondsOverSettingsVisits(TestGame& game) {
+    const double before = game.SecondsPlayed();
+    for (int visit = 0; visit < 25; ++visit) {
+        game.Tap("BtnClick_Setting");
+        game.Tap("BtnClick_Close");
+    }
+    return game.SecondsPlayed() - before;
+}
+
 TEST(BattleSpeed, TheForcedUpdateStopsTheGameForGoodOnThePowerSaveScreen) {
     Cloud cloud;
     TestGame game({.cloudDir = cloud.folder.Path()});
@@ -150,5 +160,30 @@ TEST(BattleSpeed, AnAdFreePlayersFastPlayLastsOnThePowerSaveScreen) {
     EXPECT_FALSE(PowerSaveShown());
     EXPECT_EQ(TimeScale(), 1.5f);
 }
+
+// Where an absence of over three hours reloads the game's scene instead of restarting the app, the power-save screen
+// that was open goes with the old scene, and so does its frame rate.
+class LongAbsence : public testing::TestWithParam<DeviceKind> {};
+
+TEST_P(LongAbsence, OnThePowerSaveScreenLeavesTheReloadedGameAtItsOwnFrameRate) {
+    TestGame game({.platform = GetParam()});
+    game.EnterAt(300);
+    game.Wait(2);
+    EXPECT_NEAR(SecondsOverSettingsVisits(game), 2, 1e-6) << "50 frames a second";
+    game.Tap("ShowPowerSaveMode");
+    game.Wait(2);
+
+    game.Away(11000);
+    ASSERT_TRUE(
+        game.WaitUntil([&] { return game.Scene() == AppDefines::constSceneName::Game && Battle().InStage(); }, 20));
+    ASSERT_TRUE(game.WaitFor("BtnClick_Close", 15)) << "the offline reward";
+    game.Tap("BtnClick_Close");
+    ASSERT_TRUE(game.WaitFor("BtnClick_Setting", 5));
+    EXPECT_FALSE(PowerSaveShown());
+    EXPECT_NEAR(SecondsOverSettingsVisits(game), 2, 1e-6) << "50 frames a second again";
+}
+
+INSTANTIATE_TEST_SUITE_P(Platforms, LongAbsence, testing::Values(DeviceKind::Ios, DeviceKind::Desktop),
+                         [](const auto& info) { return info.param == DeviceKind::Ios ? "ios" : "desktop"; });
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "battle/Boosts.h"
+#include "battle/Ctr_Bless.h"
 #include "battle/InGameMgr.h"
 #include "battle/InGameUiMgr.h"
 #include "battle/Tutorials.h"
@@ -224,6 +225,33 @@ TEST(Desktop, ClosingTheWindowAndStartingLaterPaysTheOfflineReward) {
     game.Relaunch(2 * 3600);
     ASSERT_TRUE(BackInGame(game));
     EXPECT_EQ(ClaimOfflineReward(game), OfflineGold(2 * 3600));
+}
+
+// An ad-free player's cure runs out and the frame's refresh renews it and pays its 4 AP, maybe a moment after the open
+// blessing popup's second: whichever comes first, the card keeps its mark and offers no ad, which would pay 1 AP and
+// put the renewal off. The refresh ticks half a second after the clock's, and the popup is opened at several moments
+// of that second.
+TEST(Boosts, AnAdFreePlayersCureRenewedWithThePopupOpenKeepsItsMarkAndOffersNoAd) {
+    TestGame game({}, Driver::DefaultStartTime().PlusSeconds(0.5));
+    game.EnterAt(Stage);
+    game.Wait(2);
+    Player().NoAds.Number(5000);
+    game.Wait(1.5);
+    const Ctr_Bless& popup = *Frame().BlessCtr;
+    for (const double phase : {0.0, 0.2, 0.4, 0.6, 0.8}) {
+        SCOPED_TRACE(phase);
+        game.Wait(phase);
+        game.Tap("BtnClick_Bless");
+        Player().LastViewAD_BlessCure = UtcNow().PlusSeconds(2 - Common().bless_time).Text();
+        const int ap = Player().AP.Number();
+        for (int second = 0; second < 4; ++second) {
+            game.Wait(1);
+            EXPECT_TRUE(popup.Obj_onCure->IsActive()) << "second " << second;
+            EXPECT_FALSE(game.CanTap("BtnClick_Cure")) << "second " << second;
+        }
+        EXPECT_EQ(Player().AP.Number(), ap + 4) << "the renewal's AP alone";
+        game.Tap("BtnClick_Close");
+    }
 }
 
 // "19:59" and the like, never more than a blessing lasts.

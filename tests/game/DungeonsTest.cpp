@@ -4,12 +4,16 @@
 // a veteran of stage 2,400 clears.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <limits>
 
 #include "battle/ChrController.h"
+#include "battle/CtrGaugeChr.h"
 #include "battle/InGameMgr.h"
 #include "battle/InGameUiMgr.h"
 #include "engine/core/Engine.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "playerdata/AppDataMgr.h"
 #include "playerdata/AppUtil.h"
@@ -178,6 +182,80 @@ INSTANTIATE_TEST_SUITE_P(Dungeons, EveryEnding,
                                                           Ending{"artifact_cleared", Dungeon::Artifact,
                                                                  Outcome::Cleared},
                                                           Ending{"artifact_died", Dungeon::Artifact, Outcome::Died},
+                                                          Ending{"devil_king_died", Dungeon::DevilKing, Outcome::Died}),
+                                          testing::Bool()),
+                         NameOf);
+
+// What a frame of the battle shows from a run's end until the next fight's title: the mage in the room that it fought
+// in, or the dark of the fade, never the void behind the room without anyone in it; and the mage's bars with their
+// amounts, or not at all.
+class WayBack : public Dungeons, public testing::WithParamInterface<std::tuple<Ending, bool>> {
+protected:
+    struct Seen {
+        int frames = 0, emptyRooms = 0, emptyBars = 0;
+        double firstEmptyRoom = -1;
+    };
+
+    static bool FadedDark() { return Frame().img_GameFade->IsLive() && Frame().img_GameFade->color.a >= 0.9f; }
+    static bool MageInItsRoom() {
+        const float x = Battle().ToScreen(Mage().Position()).x;
+        const bool inView = Mage().Owner().IsLive() && x >= 0 && x <= Engine::Current().screen.CanvasSize().x;
+        const bool room = std::ranges::any_of(Battle().Trans_BG->Children(), &Object::IsActive) ||
+                          Battle().NowGameMode == GameMode::DungeonArtifact;
+        return inView && room;
+    }
+    static bool ShowsAnEmptyBar() {
+        return std::ranges::any_of(std::array{Frame().GaugePlayerHP, Frame().GaugePlayerMP}, [](CtrGaugeChr* bar) {
+            return bar->IsLive() && (!bar->lbl_leftHp->IsLive() || bar->lbl_leftHp->Text().empty());
+        });
+    }
+
+    void Watch() {
+        game.WatchFrames([this, ended = false, titled = false]() mutable {
+            seen.emptyBars += ShowsAnEmptyBar();
+            const bool title = Frame().Pan_ToastGameMode->IsActive();
+            if (!ended) {
+                ended = Battle().isEndGame && InDungeon();
+            } else if (!titled) {
+                // A title that shows already blinks off for a moment, and comes back for the next fight.
+                if (title && !titleBefore) {
+                    titled = true;
+                } else {
+                    ++seen.frames;
+                    if (!FadedDark() && !MageInItsRoom()) {
+                        if (seen.emptyRooms++ == 0) seen.firstEmptyRoom = game.SecondsPlayed();
+                    }
+                }
+            }
+            titleBefore = title;
+        });
+    }
+
+    Seen seen;
+    bool titleBefore = false;
+};
+
+TEST_P(WayBack, ShowsTheMageInItsRoomOrTheFadeUntilTheNextTitle) {
+    const auto& [ending, replay] = GetParam();
+    EnterWithKeys(2);
+    ForceOutcome(ending.outcome);
+    if (replay) game.Tap("TabClick_AutoReplay");
+    game.Tap(StartButton(ending.dungeon));
+    Watch();
+    PlayOut(ending.outcome);
+    game.WatchFrames({});
+    EXPECT_GT(seen.frames, 20) << "the way back was watched";
+    EXPECT_EQ(seen.emptyRooms, 0) << "frames of an empty room, the first at " << seen.firstEmptyRoom << " s";
+    EXPECT_EQ(seen.emptyBars, 0) << "frames with the mage's bars black and empty";
+}
+
+INSTANTIATE_TEST_SUITE_P(Dungeons, WayBack,
+                         testing::Combine(testing::Values(Ending{"boss_cleared", Dungeon::Boss, Outcome::Cleared},
+                                                          Ending{"boss_timed_out", Dungeon::Boss, Outcome::TimedOut},
+                                                          Ending{"gold_cleared", Dungeon::Gold, Outcome::Cleared},
+                                                          Ending{"gold_timed_out", Dungeon::Gold, Outcome::TimedOut},
+                                                          Ending{"artifact_cleared", Dungeon::Artifact,
+                                                                 Outcome::Cleared},
                                                           Ending{"devil_king_died", Dungeon::DevilKing, Outcome::Died}),
                                           testing::Bool()),
                          NameOf);

@@ -168,6 +168,8 @@ TEST(Kills, AGrantAPauseAndAQuitFlushTheSaveToTheDisk) {
     // grant.
     EXPECT_LE(flushesDuring([&] { game.Wait(10); }), 2) << "the fight's kills and their gold";
     EXPECT_EQ(flushesDuring([] { AppData().AddKillMobCount(); }), 0) << "a kill alone";
+    EXPECT_EQ(flushesDuring([] { AppData().SavePlayerData_NoLog(Flush::ToDisk); }), 1)
+        << "a flushed save of what the kill's save wrote just before";
     EXPECT_EQ(flushesDuring([] { AppData().ChangePlayerGetGem(1, "test"); }), 1) << "a grant";
     EXPECT_EQ(flushesDuring([&] { game.Away(60); }), 1) << "a pause";
     EXPECT_GT(flushesDuring([&] { game.Close(); }), 0) << "a quit";

@@ -4,6 +4,9 @@
 
 #include <fstream>
 
+#include "battle/CtrGaugeChr.h"
+#include "battle/InGameUiMgr.h"
+#include "engine/ui/Label.h"
 #include "playerdata/AppDataMgr.h"
 #include "support/TestGame.h"
 
@@ -69,6 +72,26 @@ INSTANTIATE_TEST_SUITE_P(
                     Launching{"offline", DeviceKind::Android, SystemLanguage::English, false, false},
                     Launching{"cloud_failing", DeviceKind::Ios, SystemLanguage::English, true, true}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The mage's bars came up black and empty before the mage had run in, and stayed so for a second.
+TEST(FirstStart, TheMagesBarsShowWithTheirAmountsOrNotAtAll) {
+    TestGame game;
+    ASSERT_TRUE(game.WaitFor("BtnClick_AgreePrivacy", 20));
+    game.Tap("BtnClick_AgreePrivacy");
+    ASSERT_TRUE(ReachesGame(game, 5));
+    int empty = 0, shown = 0;
+    game.WatchFrames([&] {
+        for (const CtrGaugeChr* bar : {Frame().GaugePlayerHP, Frame().GaugePlayerMP}) {
+            if (!bar->IsLive()) continue;
+            ++shown;
+            empty += !bar->lbl_leftHp->IsLive() || bar->lbl_leftHp->Text().empty();
+        }
+    });
+    game.Wait(6);
+    game.WatchFrames({});
+    EXPECT_EQ(empty, 0) << "frames of a bar without its amount";
+    EXPECT_GT(shown, 100) << "the bars came";
+}
 
 const Object* FindNamed(const Object& root, std::string_view name) {
     if (root.name == name) return &root;

@@ -16,6 +16,7 @@
 #include "screens/progression/Ctr_Quest.h"
 #include "screens/upgrade/Ctr_MonsterMenu.h"
 #include "screens/upgrade/Ctr_SkillMenu.h"
+#include "shell/flow/Tips.h"
 #include "shell/localization/Localize.h"
 #include "support/TestGame.h"
 #include "tables/TableDataMgr.h"
@@ -359,6 +360,27 @@ TEST_P(MenusRead, APassRewardsTagStandsClearOfItsIcon) {
     });
     EXPECT_GT(rows, 0);
     game.ExpectReadable("the stage pass");
+}
+
+// The tips named the soul tab "[Monsters]" and "[モンスター]", and the dungeon tab "[Dungeons]".
+TEST_P(MenusRead, TheLoadingTipsNameTheTabsAsTheyRead) {
+    TestGame game({.language = GetParam()});
+    game.EnterAt(30);
+    std::set<std::string> shown;
+    for (const Driver::ShownText& text : game.Texts()) shown.insert(text.text);
+    int named = 0;
+    for (const char* tip : Strs_Tip_Kor) {
+        const std::string text = Localize(tip);
+        for (size_t open = text.find_first_of("[<"); open != std::string::npos; open = text.find_first_of("[<", open)) {
+            const size_t close = text.find_first_of("]>", open);
+            ASSERT_NE(close, std::string::npos) << text;
+            const std::string name = text.substr(open + 1, close - open - 1);
+            ++named;
+            EXPECT_TRUE(shown.contains(name)) << name << " in " << text;
+            open = close;
+        }
+    }
+    EXPECT_EQ(named, 7);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, MenusRead, testing::ValuesIn(AllLanguages),

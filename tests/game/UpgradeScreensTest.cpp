@@ -2,17 +2,25 @@
 // figures and the colour of prices, played through the real frame.
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 
+#include "battle/ChrController.h"
 #include "battle/InGameUiMgr.h"
+#include "engine/draw/Sprite.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ScrollView.h"
 #include "playerdata/AppDataMgr.h"
+#include "screens/progression/Ctr_Mission.h"
 #include "screens/shop/Ctr_ShopMenu.h"
 #include "screens/upgrade/Ctr_Book.h"
 #include "screens/upgrade/Ctr_ItemBook.h"
 #include "screens/upgrade/Ctr_MonsterMenu.h"
+#include "screens/upgrade/Ctr_PopArtifact.h"
 #include "screens/upgrade/Ctr_PopTower.h"
+#include "screens/upgrade/Ctr_StatusMenu.h"
 #include "screens/upgrade/Ctr_TowerRobe.h"
 #include "screens/upgrade/Ctr_TowerStaff.h"
 #include "shell/localization/Localize.h"
@@ -142,6 +150,79 @@ TEST_F(UpgradeScreens, TheAbilityOddsOpenFromTheAbilityPanel) {
     game.Tap("BtnClick_AbilityRate");
     EXPECT_EQ(game.TextOf("lbl_rateTitle"), Localize("*특성 변경 확률표*"));
     EXPECT_THAT(game.TextOf("lbl_rate").value_or(""), HasSubstr("%"));
+}
+
+// An equipped artifact of HP that is broken, raised or changed takes its HP with it at once: the mage's top HP, the HP
+// it has and its bar follow, and do not wait for the next fight.
+TEST(UpgradeScreensArtifacts, AnEquippedArtifactsBreakGradeUpOrChangeMovesTheMagesTopHPAtOnce) {
+    struct Case {
+        const char* action;
+        std::vector<const char*> taps;
+    };
+    for (const Case& change : {Case{"break", {"BtnClick_Break", "BtnClick_Confirm(true)"}},
+                               Case{"grade-up", {"BtnClick_GradeUp"}}, Case{"change", {"BtnClick_Change"}}}) {
+        SCOPED_TRACE(change.action);
+        TestGame game;
+        std::string equipped;
+        game.EnterAt(2000, [&equipped](PlayerData& player) {
+            player.AP.Number(1'000'000);
+            ArtifactInfo& artifact = *FindById(player.List_Artifact, player.List_Slot_Artifact.at(0));
+            artifact.grade = 5;
+            artifact.list_effect = {{"hp", AppDefines::Crypt_Float(400)}};
+            equipped = artifact.id;
+        });
+        game.Wait(1);
+        const int64_t before = Mage().SetHp.Number();
+        ASSERT_EQ(Mage().HP(), before) << "the mage starts unhurt";
+        game.Tap("OnClickMenuTab(0)");
+        game.Tap("OnClickTab_Artifact");
+        Frame().MenuUpgradeCtr->PopSelectArtifactCtr->SetItem(equipped);
+        game.RunFrames(2);
+        for (const char* tap : change.taps) game.Tap(tap);
+
+        ASSERT_NE(AppData().GetNowPlayerHP(), before) << "the artifact's HP went or changed";
+        EXPECT_EQ(Mage().SetHp.Number(), AppData().GetNowPlayerHP());
+        EXPECT_LE(Mage().HP(), Mage().SetHp.Number());
+        EXPECT_EQ(game.TextOf("lbl_leftHp"), AmountText(Mage().HP()));
+    }
+}
+
+// A notice dot sat on the padlock of the tab beside it (the tower's floors, the missions' tabs) and an empty soul
+// slot's dot on the next slot's remove button. Every dot that these screens can show, shown, meets neither.
+TEST_F(UpgradeScreens, NoticeDotsStandClearOfThePadlocksAndRemoveButtonsBesideThem) {
+    game.EnterAt(2400, [](PlayerData& player) {
+        player.List_Slot_Soul = {"mimic", "", "golem_stone", "", "reaper"};
+        player.Max_Stage.Number(900);  // The tower's upper floors and the missions' second passes are still locked.
+        player.Now_Stage.Number(900);
+    });
+    game.Wait(2);
+    const Sprite* dot = Sprite::Find("ui/dot");
+    const std::array marks{Sprite::Find("icons/ui/lock"), Sprite::Find("icons/ui/close")};
+    const auto expectClear = [&](const Object& screen, std::string_view where) {
+        std::vector<Image*> dots;
+        std::vector<const Image*> shown;
+        screen.ForEachBelow<Image>([&](Image& image) {
+            if (image.CurrentSprite() == dot && image.Owner().Parent()->IsLive()) dots.push_back(&image);
+            if (std::ranges::find(marks, image.CurrentSprite()) != marks.end() && image.IsLive())
+                shown.push_back(&image);
+        });
+        for (Image* image : dots) image->Owner().SetActive(true);
+        game.RunFrames(2);
+        EXPECT_FALSE(dots.empty() || shown.empty()) << where;
+        for (const Image* image : dots) {
+            for (const Image* mark : shown) {
+                EXPECT_TRUE(image->Owner().GlobalRect().Intersection(mark->Owner().GlobalRect()).IsEmpty())
+                    << where << ": " << image->Owner().Parent()->name << "'s dot on " << mark->Owner().Parent()->name;
+            }
+        }
+    };
+    game.Tap("OnClickMenuTab(2)");
+    expectClear(*Frame().Obj_PanMenus.at(InGameUiMgr::SoulTab), "the soul slots");
+    game.Tap("BtnClick_Mission");
+    expectClear(Frame().MissionCtr->Owner(), "the missions' tabs");
+    game.Back();
+    game.Tap("BtnClick_Tower");
+    expectClear(Frame().TowerCtr->Owner(), "the tower");
 }
 
 }  // namespace

@@ -92,16 +92,27 @@ TEST_F(OperatorTools, ATrimSignsInAsTheOperatorAndKeepsTheFiftyBestOfTheTypedGro
     EXPECT_EQ(Ctr_OperatorTools::RankGroupSuffix("\t12 "), "12");
 }
 
-// Linked, the player's own account trims nothing; without the operator account nothing signs in.
-TEST_F(OperatorTools, ATrimAsAnyoneButTheOperatorLeavesTheBoard) {
+// Linked or not, the trim signs in as the operator, and the player's session is as it was afterwards. Without the
+// operator account nothing signs in.
+TEST_F(OperatorTools, ATrimSignsInAsTheOperatorEvenWhenLinkedAndGivesThePlayerTheSessionBack) {
     FillBoard("rank_stage1", 60);
     Preferences().SetInt(AppDefines::constPrefKeys::Login, 1);
     ASSERT_TRUE(services().SignIn(1));
+    const std::string player = helper().VL_UserID, nickname = helper().VL_Nickname;
+    ASSERT_EQ(services().platform.accounts.CurrentCaller().id, player);
     Trim("BtnClick_CleanRank_Stage", "1");
-    EXPECT_THAT(Log(), HasSubstr("rank_stage1 데이터 삭제 실패로"));
+    EXPECT_THAT(Log(), HasSubstr("\n====> rank_stage1 데이터 정리 완료!"));
+    const LocalAccounts::Caller caller = services().platform.accounts.CurrentCaller();
+    EXPECT_EQ(std::tuple(caller.id, caller.isOperator), std::tuple(player, false)) << "the player's session";
+    EXPECT_EQ(std::tuple(helper().VL_UserID, helper().VL_Nickname), std::tuple(player, nickname));
+    EXPECT_EQ(Board("rank_stage1").size(), 50u);
 
     Preferences().SetInt(AppDefines::constPrefKeys::Login, 0);
+    helper().SignOut_CloudAuth();
+    Trim("BtnClick_CleanRank_Stage", "1");
+    EXPECT_EQ(services().platform.accounts.CurrentCaller().id, "") << "not linked, nobody stays signed in";
     tools->account.reset();
+    FillBoard("rank_stage1", 60);
     Trim("BtnClick_CleanRank_Stage", "1");
     EXPECT_THAT(Log(), HasSubstr("로그인 실패로 랭킹 정리 진행 안함."));
     EXPECT_EQ(Board("rank_stage1").size(), 60u);
@@ -132,9 +143,9 @@ TEST_F(OperatorTools, AreLeftOutOnThePhones) {
     EXPECT_FALSE(frame.Offers("BtnClick_CleanRank_Stage"));
 }
 
-class OperatorToolsTexts : public OperatorTools, public testing::WithParamInterface<std::pair<Language, const char*>> {
+class OperatorToolsTexts : public OperatorTools, public testing::WithParamInterface<Language> {
 protected:
-    OperatorToolsTexts() : OperatorTools(GetParam().first) {}
+    OperatorToolsTexts() : OperatorTools(GetParam()) {}
 };
 
 TEST_P(OperatorToolsTexts, FitInEveryLanguage) {
@@ -142,13 +153,11 @@ TEST_P(OperatorToolsTexts, FitInEveryLanguage) {
     LogError("A long error line that the log view has to wrap over several lines of the panel's width");
     panel->Refresh_Info();
     game.RunSeconds(1);
-    frame.Picture(std::string("operator_tools_") + GetParam().second);
+    frame.Picture(std::string("operator_tools_") + std::string(InfoOf(GetParam()).code));
     TestFrame::ExpectReadable("the operator's tools");
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, OperatorToolsTexts,
-                         testing::Values(std::pair{Language::Korean, "ko"}, std::pair{Language::English, "en"},
-                                         std::pair{Language::Japanese, "ja"}),
-                         [](const auto& info) { return std::string(info.param.second); });
+INSTANTIATE_TEST_SUITE_P(Languages, OperatorToolsTexts, testing::ValuesIn(TranslatedLanguages),
+                         [](const auto& info) { return std::string(InfoOf(info.param).code); });
 
 }  // namespace

@@ -1,9 +1,11 @@
+#include <fmt/ranges.h>
 #include <gmock/gmock.h>
 
 #include "engine/core/Files.h"
 #include "pack/Pack.h"
 #include "pack/tables/Design.h"
 #include "pack/texts/Translations.h"
+#include "platform/Languages.h"
 #include "support/TempDir.h"
 
 using testing::ElementsAre;
@@ -37,6 +39,11 @@ TEST(PackTables, AFaultySourceIsNamed) {
         {"curves.tsv", "evasion\t10:0\t100:50", "evasion outruns"},
         {"curves.tsv", "vault_gold_factor\t1e6", "32 bits"},
         {"quests.tsv", "dun_devilking_start\tquest_entries\t1\t1\t0\t\t{0}", "may still be locked"},
+        {"skill.tsv", "heal\t102\t1\t19.5\t0.5\t12\t0.4\t12\t힐\tHP를 {0} 회복", "needs a shout"},
+        {"skill.tsv", "heal\t106\t1\t19.5\t0.5\t12\t0.4\t12\t힐\t{0}\tHEAL!", "applies no buff at idx 106"},
+        {"skill.tsv", "heal\t102\t1\t19.5\t0.5\t12\t0.4\t12\t힐\t{0}\tHEAL!\tTrue", "a buff is neither grand"},
+        {"skill.tsv", "heal\t100\t1\t19.5\t0.5\t12\t0.4\t12\t힐\t{0}\tHEAL!",
+         "has no row at idx 102 for the buff heal, which the battle applies (BuffSkillIds in"},
     };
     for (const Case& test : cases) {
         const TempDir tables;
@@ -66,15 +73,72 @@ TEST(PackTables, AnotherSoulNeedsOnlyItsRowAndASetOfTheBook) {
     EXPECT_EQ(CountSouls(LoadDesign(tables.Path()).mobs.rows), souls + 1);
 }
 
+// A copy of the real content with one more attack skill; each case misses one step of the recipe, or two lists of the
+// same skills disagree.
+TEST(PackTables, AnAttackSkillIsOneOfTheMagesAttacksWithAShoutAndFlagsThatFitItsAttack) {
+    const std::filesystem::path source = TOVRIN_SOURCE_DIR "/content";
+    const size_t next = ReadJsonSource(source / "characters/mage.json")["attacks"].Items().size();
+    const std::string skills = ReadFile(source / "tables/skill.tsv").value();
+    const std::string line = fmt::format("skill.tsv:{}: ", std::ranges::count(skills, '\n') + 1);
+    const std::string row = fmt::format(
+        "testnova\t{}\t7\t9000\t500\t100\t3\t15\t매직 다트\t마력 화살로 적 하나에게 공격력의 {{0}}% 피해", next);
+    struct Case {
+        std::string added;  // to skill.tsv
+        int inMage;         // how many times testnova is among the mage's attacks
+        std::string message;
+        const char* attack = "icethorn";  // what testnova.json is a copy of
+    };
+    const Case cases[] = {
+        {row + "\tNOVA!", 1, ""},
+        {row + "\tNOVA!\tTrue\tTrue", 1, ""},
+        {row + "\tNOVA!\t\t\tTrue", 1, "", "coldwind"},
+        {row + "\tNOVA!", 0, line + "testnova is not in the attacks of"},
+        {"", 1, fmt::format("skill.tsv: has no row for testnova, which is attack {} of the attacks of", next)},
+        {row, 1, line + "needs a shout"},
+        {row + "\tNOVA!\t\t\tTrue", 1, line + "area, but attacks/testnova.json has no area"},
+        {row + "\tNOVA!\t\tTrue", 1, line + "targeted, but attacks/testnova.json has an area", "coldwind"},
+        {"coldwind\t99\t3\t660\t40\t28\t0.9\t9\t콜드 윈드\t냉기 바람으로 범위 안의 적에게 공격력의 {0}% 피해\tWIND!", 1,
+         "coldwind is used twice"},
+        {row + "\tNOVA!", 2, fmt::format("characters/mage.json, as attacks {} and {}", next, next + 1)},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.added);
+        const TempDir project;
+        const std::filesystem::path content = project / "content";
+        std::filesystem::copy(source, content, std::filesystem::copy_options::recursive);
+        std::filesystem::copy(content / "attacks" / (test.attack + std::string(".json")),
+                              content / "attacks/testnova.json");
+        std::string figure = ReadFile(content / "characters/mage.json").value();
+        for (int copy = 0; copy < test.inMage; ++copy)
+            figure.insert(figure.find(']', figure.find("\"attacks\"")), ", \"testnova\"");
+        WriteFileAtomically(content / "characters/mage.json", figure);
+        if (!test.added.empty()) {
+            WriteFileAtomically(content / "tables/book.tsv", ReadFile(content / "tables/book.tsv").value() +
+                                                                 "book_nova\tskill\t책\ttestnova\tjewel\t1\t1\t1\n");
+            WriteFileAtomically(content / "tables/skill.tsv", skills + test.added + "\n");
+        }
+        const auto check = [&] { CheckSkillAttacks(LoadDesign(content / "tables"), content); };
+        if (test.message.empty()) {
+            EXPECT_NO_THROW(check());
+        } else {
+            EXPECT_THAT(check, ThrowsMessage<TableError>(HasSubstr(test.message)));
+        }
+    }
+}
+
+// A row of content/locale: these texts, and the English again for each further language of the list.
+std::string LocaleRow(std::vector<std::string> texts) {
+    texts.resize(std::max(texts.size(), TranslatedLanguages.size()), texts.at(1));
+    return fmt::format("{}\n", fmt::join(texts, "\t"));
+}
+
 TEST(PackTexts, FindsWhatIsMissingOrMistranslated) {
     const TempDir project;
     WriteFileAtomically(project / "locale/a.tsv",
-                        "하나\\n둘 {0}\tone {0}\t{0}\n"
-                        "값 {0}\tvalue {1}\t{0}\n"
-                        "<color=#FFF>색</color>\t<color=#000>hue</color>\t<color=#FFF>色</color>\n"
-                        "<말>\t<word>\t<語>\n"
-                        "<말>\tagain\tまた\n"
-                        "짧음\tshort\n");
+                        LocaleRow({"하나\\n둘 {0}", "one {0}", "{0}"}) + LocaleRow({"값 {0}", "value {1}", "{0}"}) +
+                            LocaleRow({"<color=#FFF>색</color>", "<color=#000>hue</color>", "<color=#FFF>色</color>"}) +
+                            LocaleRow({"<말>", "<word>", "<語>"}) + LocaleRow({"<말>", "again", "また"}) +
+                            "짧음\tshort\n");
     WriteFileAtomically(project / "code.cpp", R"code(f('"', 1'000, "하나\n" /* "주석" */ // "주석"
         "둘 {0}");
         g(R"x(날 "것")x", " <말> ");)code");
@@ -82,9 +146,10 @@ TEST(PackTexts, FindsWhatIsMissingOrMistranslated) {
 
     Translations translations(project / "locale");
     translations.CheckCoverage(project.Path());
-    EXPECT_THAT(translations.faults, ElementsAre(HasSubstr("a.tsv:2"), HasSubstr("a.tsv:3"), HasSubstr("a.tsv:6"),
-                                                 HasSubstr("code.cpp:3: content/locale has no row for \"날 \"것\"\""),
-                                                 HasSubstr("table.tsv:2")));
+    EXPECT_THAT(
+        translations.faults,
+        ElementsAre(HasSubstr("a.tsv:2"), HasSubstr("a.tsv:3"), HasSubstr("a.tsv:6: no Japanese text (column 3)"),
+                    HasSubstr("code.cpp:3: content/locale has no row for \"날 \"것\"\""), HasSubstr("table.tsv:2")));
     EXPECT_THAT(translations.duplicates, ElementsAre(HasSubstr("a.tsv:5")));
 }
 

@@ -229,28 +229,32 @@ TEST(PowerSave, SlowsMutesAndCountsUntilSlidOpen) {
     Player().LastViewAD_FastForward = DateTime().Text();
     screens.power->SetActive(true);
     screens.game.RunFrames(2);
-    EXPECT_EQ(engine.frameRate, Ctr_PowerSaveMode::SlowFrameRate);
+    EXPECT_EQ(engine.frameRate, GameSpeed::PowerSaveFrameRate);
     EXPECT_FLOAT_EQ(TimeScale(), 0.5f);
     EXPECT_TRUE(AudioMgr::Instance().mute());
     EXPECT_EQ(screens.power->lbl_gold->Text(), "0");
     EXPECT_EQ(screens.power->lbl_battery->Text(), "100%") << "a desktop";
     EXPECT_FLOAT_EQ(screens.power->img_battery->fill, 1);
+    // The charge is the battery's own: it drew a fixed charge of its own beside a gauge that said the level.
+    const Rect charge = screens.power->img_battery->Owner().GlobalRect();
+    const Rect battery = screens.power->img_battery->Owner().Parent()->FindChild("Icon")->GlobalRect();
+    EXPECT_EQ(charge.Intersection(battery), charge) << "the charge is drawn inside the battery";
 
     Player().Gold.Add(1500);
     Player().Acc_KillMob.Add(7);
     screens.game.RunSeconds(1.1f);
-    EXPECT_EQ(screens.power->lbl_gold->Text(), TableDataMgr::Get3NumDisplyString(1500));
+    EXPECT_EQ(screens.power->lbl_gold->Text(), TableDataMgr::Get3NumDisplayString(1500));
     EXPECT_EQ(screens.power->lbl_hunt->Text(), "7");
 
     Slider& slider = *screens.power->slider_unlock;
     screens.power->OnPointDown_Slider();
     EXPECT_FLOAT_EQ(TimeScale(), 1);
-    EXPECT_EQ(engine.frameRate, Ctr_PowerSaveMode::SlidingFrameRate);
+    EXPECT_EQ(engine.frameRate, GameSpeed::SlidingFrameRate);
     slider.SetValue(0.9f);
     screens.power->OnPointUp_Slider();
     EXPECT_EQ(slider.Value(), 0) << "snaps back";
     EXPECT_FLOAT_EQ(TimeScale(), 0.5f);
-    EXPECT_EQ(engine.frameRate, Ctr_PowerSaveMode::SlowFrameRate);
+    EXPECT_EQ(engine.frameRate, GameSpeed::PowerSaveFrameRate);
 
     slider.SetValue(1);
     screens.game.RunSeconds(1.3f);

@@ -155,9 +155,7 @@ struct GameDialogLooks : GameDialogs, testing::WithParamInterface<Language> {
         frame.Picture("dialog_" + name + "_" + LanguageCode());
         TestFrame::ExpectReadable(name);
     }
-    static std::string LanguageCode(Language language = GetParam()) {
-        return language == Language::Korean ? "ko" : language == Language::English ? "en" : "ja";
-    }
+    static std::string LanguageCode(Language language = GetParam()) { return std::string(InfoOf(language).code); }
 };
 
 // The longest messages of the game scene, all at once.
@@ -208,8 +206,7 @@ TEST_P(GameDialogLooks, EveryPanelHoldsItsLongestTexts) {
     EXPECT_TRUE(CanTap(Find("BtnClick_Gold")));
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, GameDialogLooks,
-                         testing::Values(Language::Korean, Language::English, Language::Japanese),
+INSTANTIATE_TEST_SUITE_P(Languages, GameDialogLooks, testing::ValuesIn(TranslatedLanguages),
                          [](const auto& info) { return GameDialogLooks::LanguageCode(info.param); });
 
 }  // namespace

@@ -46,12 +46,13 @@ protected:
     // Runs until the link has shown its data choice or its last alert, choosing the first person of the chooser.
     void RunLink() {
         LocalIdentity& chooser = frame.install.services.platform.identity;
-        for (int frame = 0; frame < 300 && Alert().empty() && !Choosing(); ++frame) {
+        for (int frame = 0; frame < 300 && Alert().empty() && !Choosing() && !Asking(); ++frame) {
             if (chooser.IsChoosing()) chooser.Choose(0);
             game.RunFrames();
         }
     }
     static bool Choosing() { return Frame().DialogCtr->Obj_PanDataSelect->IsLive(); }
+    static bool Asking() { return Frame().DialogCtr->Obj_PanConfirm->IsLive(); }
 
     // The first person's account holds the cloud copy that the link finds. None removes it.
     void PutServerCopy(const std::optional<std::string>& json) {
@@ -206,17 +207,21 @@ TEST_F(Settings, AFailedOrRefusedLinkTouchesNeitherCopy) {
         const char* what;
         std::optional<std::string> serverCopy;  // None for no copy.
         std::optional<Service> failing;
-        std::optional<Select> choice;
+        const char* answer;  // What is tapped in the dialog that the link opens, if any.
         const char* alert;
     };
     const std::string copy = Player().ToJson();
     const char* failed = "로그인에 실패했습니다.\n잠시 후 다시 시도해주세요.";
-    for (const Case& c : {Case{"cancelled", copy, {}, Select::Cancel, "로그인이 취소되었습니다."},
-                          Case{"unreadable copy", std::string("[1, 2]"), {}, {}, failed},
-                          Case{"failed read", copy, Service::DatabaseRead, {}, failed},
-                          Case{"failed upload", {}, Service::DatabaseWrite, {}, failed},
-                          Case{"failed upload of the choice", copy, Service::DatabaseWrite, Select::Local, failed},
-                          Case{"failed sign-in", {}, Service::Accounts, {}, failed}}) {
+    const char* cancelled = "로그인이 취소되었습니다.";
+    for (const Case& c :
+         {Case{"cancelled", copy, {}, "BtnClick_DataSelect_Cancel", cancelled},
+          Case{"unreadable copy kept", std::string("[1, 2]"), {}, "BtnClick_Confirm(false)", cancelled},
+          Case{"unreadable copy not set aside", std::string("[1, 2]"), Service::DatabaseWrite, "BtnClick_Confirm(true)",
+               failed},
+          Case{"failed read", copy, Service::DatabaseRead, nullptr, failed},
+          Case{"failed upload", {}, Service::DatabaseWrite, nullptr, failed},
+          Case{"failed upload of the choice", copy, Service::DatabaseWrite, "BtnClick_DataSelect_Local", failed},
+          Case{"failed sign-in", {}, Service::Accounts, nullptr, failed}}) {
         SCOPED_TRACE(c.what);
         PutServerCopy(c.serverCopy);
         const std::string before = ServerCopy();
@@ -229,9 +234,9 @@ TEST_F(Settings, AFailedOrRefusedLinkTouchesNeitherCopy) {
         Open();
         Tap("BtnClick_LoginGoogle");
         RunLink();
-        if (c.choice) {
-            ASSERT_TRUE(Choosing());
-            Tap(*c.choice == Select::Cancel ? "BtnClick_DataSelect_Cancel" : "BtnClick_DataSelect_Local");
+        if (c.answer) {
+            ASSERT_TRUE(Choosing() || Asking());
+            Tap(c.answer);
             RunLink();
         }
         EXPECT_EQ(Alert(), c.alert);
@@ -408,16 +413,16 @@ TEST_F(OperatorPanel, TheLogKeepsErrorsAndExceptionsOnly) {
     EXPECT_THAT(log, Not(HasSubstr("a message")));
 }
 
-class SettingsTexts : public Settings, public testing::WithParamInterface<std::pair<Language, const char*>> {
+class SettingsTexts : public Settings, public testing::WithParamInterface<Language> {
 protected:
-    SettingsTexts() : Settings(GetParam().first) {}
+    SettingsTexts() : Settings(GetParam()) {}
 };
 
 TEST_P(SettingsTexts, FitInEveryLanguage) {
     game.engine.screen.pixels = {720, 1280};
     const auto expectFits = [&](const std::string& name) {
         game.RunSeconds(1);
-        frame.Picture("settings_" + name + "_" + GetParam().second);
+        frame.Picture("settings_" + name + "_" + std::string(InfoOf(GetParam()).code));
         TestFrame::ExpectReadable(name);
     };
     Open();
@@ -434,9 +439,7 @@ TEST_P(SettingsTexts, FitInEveryLanguage) {
     expectFits("operator");
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, SettingsTexts,
-                         testing::Values(std::pair{Language::Korean, "ko"}, std::pair{Language::English, "en"},
-                                         std::pair{Language::Japanese, "ja"}),
-                         [](const auto& info) { return std::string(info.param.second); });
+INSTANTIATE_TEST_SUITE_P(Languages, SettingsTexts, testing::ValuesIn(TranslatedLanguages),
+                         [](const auto& info) { return std::string(InfoOf(info.param).code); });
 
 }  // namespace

@@ -331,7 +331,7 @@ TEST_F(Tower, AStaffIsCraftedForItsPriceAndThenEquipped) {
     EXPECT_TRUE(mage->AniPlayer->IsPartShown(staffRow.row.id));
     EXPECT_FALSE(mage->AniPlayer->IsPartShown(Tables().TD_Staff().front().id));
     EXPECT_EQ(Frame().MenuUpgradeCtr->lbl_BattlePower->Text(),
-              TableDataMgr::Get3NumDisplyString(AppData().GetNowBattlePower()));
+              TableDataMgr::Get3NumDisplayString(AppData().GetNowBattlePower()));
 }
 
 // The robe floor

@@ -7,6 +7,7 @@
 #include "engine/ui/Inspect.h"
 #include "scenes/menus/UpgradeMenus.h"
 #include "screens/upgrade/Ctr_MonsterMenu.h"
+#include "screens/upgrade/Ctr_PopSelectSkill.h"
 #include "screens/upgrade/Ctr_SkillMenu.h"
 #include "shell/localization/LocalizedData.h"
 #include "shell/widgets/TabButton.h"

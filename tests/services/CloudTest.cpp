@@ -72,6 +72,7 @@ TEST_F(CloudTest, OnePlayerCannotReachAnothersRecords) {
                                            {"rank"},
                                            {"pdata", victim},
                                            {"pdata", victim, "old"},
+                                           {"pdata", victim, "new"},
                                            {"rank/board", self},
                                            {"udata", self + "/../" + victim},
                                            {"udata", self, "a/b"},
@@ -84,7 +85,7 @@ TEST_F(CloudTest, OnePlayerCannotReachAnothersRecords) {
     EXPECT_FALSE(Write({"rank", "board"}, "{}"));
     EXPECT_THAT(Read({"rank", "board"}).value, HasSubstr(victim));
     helper.SignOut_CloudAuth();
-    EXPECT_TRUE(Write({"pdata", "guest", "new"}, R"({"tid":"1"})"));
+    EXPECT_FALSE(Write({"pdata", "guest", "new"}, R"({"tid":"1"})")) << "nobody writes without a session";
 
     ASSERT_TRUE(app->SignIn(0));
     for (const DatabasePath& path : records) EXPECT_EQ(Read(path).value, R"({"val":1})");

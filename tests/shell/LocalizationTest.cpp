@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "engine/core/Files.h"
@@ -37,13 +38,28 @@ TEST(Localization, TheSystemLanguageCountsOnlyUntilOneIsStored) {
     };
     for (const Case& test : {Case{SystemLanguage::Korean, nullptr, "", Language::Korean},
                              Case{SystemLanguage::Japanese, nullptr, "Japanese", Language::Japanese},
-                             Case{SystemLanguage::Japanese, "English", "English", Language::English}}) {
+                             Case{SystemLanguage::Japanese, "English", "English", Language::English},
+                             Case{SystemLanguage::ChineseTraditional, nullptr, "English", Language::English},
+                             Case{SystemLanguage::Korean, "French", "French", Language::English}}) {
         const TempDir data, cloud;
         TestServices services(DeviceKind::Android, data, cloud);
         services.device.language = test.system;
         if (test.storedBefore) Preferences().SetString("SELECTLANGUAGE", test.storedBefore);
         EXPECT_EQ(Texts().CurrentLanguage(), test.expected);
         EXPECT_EQ(Preferences().GetString("SELECTLANGUAGE"), test.storedAfter);
+    }
+}
+
+// Each language of the list is a member of the file's rows, under its own name.
+TEST(Localization, EveryLanguageIsAMemberOfTheFile) {
+    LocalizedData row{.key = "키"};
+    for (const LanguageInfo& info : Languages) row.Text(info.language) = info.name;
+    const std::string json = fields::ToJson(row);
+    const auto read = fields::FromJson<LocalizedData>(json);
+    ASSERT_TRUE(read) << json;
+    for (const LanguageInfo& info : Languages) {
+        EXPECT_THAT(json, testing::HasSubstr(fmt::format("\"{}\":\"{}\"", info.member, info.name)));
+        EXPECT_EQ(read->Text(info.language), info.name);
     }
 }
 
@@ -58,8 +74,8 @@ TEST(Localization, OnlyANewerReadableFileReplacesThePackagedTexts) {
         WriteFileAtomically(LocalizedManager::OverridePath(), contents);
         EXPECT_EQ(Localize("합성"), expected) << contents;
     }
-    EXPECT_EQ(LocalizedManager::VersionCompaire("1.0.10", "1.0.9"), 1);
-    EXPECT_EQ(LocalizedManager::VersionCompaire("1.2", "1.2.5"), 0);
+    EXPECT_EQ(LocalizedManager::VersionCompare("1.0.10", "1.0.9"), 1);
+    EXPECT_EQ(LocalizedManager::VersionCompare("1.2", "1.2.5"), 0);
 }
 
 TEST(Localization, ASceneLoadTranslatesLabelsAndTheyFollowTheLanguage) {

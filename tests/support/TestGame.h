@@ -36,5 +36,5 @@ private:
     SystemLanguage language_;
 };
 
-inline constexpr SystemLanguage AllLanguages[] = {SystemLanguage::Korean, SystemLanguage::English,
-                                                  SystemLanguage::Japanese};
+// Every language that the player can have.
+inline constexpr const auto& AllLanguages = TranslatedLanguages;

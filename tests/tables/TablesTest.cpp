@@ -90,7 +90,7 @@ TEST(NumberText, AmountsKeepThreeDigitsUnrounded) {
                                                      {1000, "1.00a"},  {1999, "1.99a"},    {99999, "99.9a"},
                                                      {999999, "999a"}, {1234567, "1.23b"}, {INT64_MAX, "9.22f"}};
     for (const auto& [amount, text] : cases) EXPECT_EQ(AmountText(amount), text);
-    EXPECT_EQ(TableDataMgr::Get3NumDisplyString(1234, true), "1.23A");
+    EXPECT_EQ(TableDataMgr::Get3NumDisplayString(1234, true), "1.23A");
     EXPECT_EQ(TenthsText(12.38f), "12.3");
     EXPECT_EQ(TenthsText(12.04f), "12");
     EXPECT_EQ(NumberText(0.1f * 3), "0.3");

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "playtest/Bot.h"
+#include "playtest/Boxes.h"
 #include "playtest/Driver.h"
 #include "playtest/Monkey.h"
 #include "playtest/Pacing.h"
@@ -90,6 +91,24 @@ void Look(Call call) {
     }
     call.answer.Set("controls", std::move(controls));
     call.answer.Set("texts", std::move(texts));
+    if (call.args.AtEnd()) return;
+    if (call.args.Word() != "boxes") throw DriverError("look takes no other word than boxes");
+    Json boxes = Json::EmptyArray();
+    for (const DrawnBox& drawn : DrawnBoxes()) {
+        Json box = Json::EmptyArray();
+        for (const float value : {drawn.box.x, drawn.box.y, drawn.box.width, drawn.box.height})
+            box.Push(std::round(value));
+        Json entry = Json::Of({{"kind", drawn.kind}, {"name", drawn.name}, {"box", std::move(box)}});
+        if (drawn.kind == "text" || drawn.kind == "number") entry.Set("text", drawn.text);
+        boxes.Push(std::move(entry));
+    }
+    call.answer.Set("boxes", std::move(boxes));
+}
+
+void Breaches(Call call) {
+    Json breaches = Json::EmptyArray();
+    for (const std::string& breach : call.game.fightRules.Breaches(DrawnBoxes())) breaches.Push(breach);
+    call.answer.Set("breaches", std::move(breaches));
 }
 
 void Merge(Json& answer, const Json& members) {
@@ -154,6 +173,7 @@ const std::map<std::string, void (*)(Call)> Commands = {
     {"online", [](Call call) { call.game.SetOnline(call.args.Number() != 0); }},
     {"fail", Fail},
     {"look", Look},
+    {"breaches", Breaches},
     {"state", [](Call call) { Merge(call.answer, call.game.State()); }},
     {"shot", [](Call call) { call.answer.Set("draw_calls", call.game.Screenshot(call.args.Rest())); }},
     {"enter", Enter},

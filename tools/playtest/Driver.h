@@ -14,6 +14,7 @@
 #include "app/App.h"
 #include "engine/core/Log.h"
 #include "engine/data/Json.h"
+#include "playtest/Boxes.h"
 
 class Control;
 
@@ -70,6 +71,8 @@ public:
     void SetFailing(Service service, bool failing) { options_.faults->Set(service, failing); }
     // Closes the app as a player would.
     void Close();
+    // Ends it at once, as a kill or a power cut does: nothing is saved on the way out.
+    void PowerCut() { app_.reset(); }
     // Closes it if it runs, lets that much time pass, and starts it again on the same folders.
     void Relaunch(double secondsClosed = 0);
 
@@ -83,6 +86,8 @@ public:
     int Screenshot(const std::filesystem::path& file);
 
     bool IsRunning() const { return app_ != nullptr; }
+    // Where the fighters were last seen, for the numbers that outlive them.
+    FightRules fightRules;
     // Throws "quit" once the game has ended.
     App& GetApp();
     const std::string& Scene() { return GetApp().GetEngine().SceneName(); }

@@ -16,6 +16,7 @@ public:
 
     DateTime() = default;
     static DateTime FromUnixMillis(int64_t millis);
+    int64_t UnixMillis() const { return millis_; }
     // "2026-01-05", "2026-01-05 09:00:00" or "2026-01-05T09:00:00Z".
     static std::optional<DateTime> Parse(std::string_view text);
     // For stored stamps: what is empty or doesn't parse was long ago.

@@ -1,6 +1,7 @@
 #include "engine/core/Files.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -40,12 +41,34 @@ void CountFlush(const std::filesystem::path& path) {
     ++flushes[path];
 }
 
+bool Stamp(int file, const std::optional<DateTime>& modified) {
+    if (!modified) return true;
+    const int64_t millis = modified->UnixMillis();
+    const int64_t seconds = millis / 1000 - (millis % 1000 < 0 ? 1 : 0);
+    const timespec times[2] = {{0, UTIME_OMIT}, {seconds, (millis - seconds * 1000) * 1'000'000}};
+    return futimens(file, times) == 0;
+}
+
 // Flushed, the bytes are on the disk before the call returns, so that a rename after it never names an empty file.
-bool WriteWholeFile(const std::filesystem::path& path, std::string_view bytes, Flush flush) {
+bool WriteWholeFile(const std::filesystem::path& path, std::string_view bytes, Flush flush,
+                    const std::optional<DateTime>& modified) {
     const int file = OpenForWriting(path);
     if (file < 0) return false;
-    const bool written = WriteAll(file, bytes) && (flush == Flush::Later || fdatasync(file) == 0);
+    const bool written =
+        WriteAll(file, bytes) && Stamp(file, modified) && (flush == Flush::Later || fdatasync(file) == 0);
     return close(file) == 0 && written;
+}
+
+// A second name costs no writing; a file system without hard links gets a flushed copy instead.
+bool KeepSecondName(const std::filesystem::path& path, std::string_view bytes, const FileKeeping& keeping) {
+    const std::filesystem::path temporary = keeping.flushedCopy.native() + ".tmp";
+    unlink(temporary.c_str());
+    const bool kept =
+        link(path.c_str(), temporary.c_str()) == 0 || WriteWholeFile(temporary, bytes, Flush::ToDisk, keeping.modified);
+    if (kept && rename(temporary.c_str(), keeping.flushedCopy.c_str()) == 0) return true;
+    LogWarning("Cannot keep {}: {}", keeping.flushedCopy.native(), std::strerror(errno));
+    unlink(temporary.c_str());
+    return false;
 }
 
 // Makes a rename inside the folder last through a power cut.
@@ -71,10 +94,13 @@ std::optional<std::string> ReadFile(const std::filesystem::path& path) {
     return bytes;
 }
 
-bool WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes, Flush flush) {
+bool WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes, Flush flush,
+                         const FileKeeping& keeping) {
     const std::filesystem::path temporary = path.native() + ".tmp";
-    if (WriteWholeFile(temporary, bytes, flush) && rename(temporary.c_str(), path.c_str()) == 0) {
+    if (WriteWholeFile(temporary, bytes, flush, keeping.modified) && rename(temporary.c_str(), path.c_str()) == 0) {
         if (flush == Flush::Later) return true;
+        // The folder's flush below makes the second name last as well.
+        if (!keeping.flushedCopy.empty()) KeepSecondName(path, bytes, keeping);
         const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : ".";
         if (!FlushFolder(folder)) LogWarning("Cannot flush {}: {}", folder.native(), std::strerror(errno));
         CountFlush(path);
@@ -83,6 +109,12 @@ bool WriteFileAtomically(const std::filesystem::path& path, std::string_view byt
     LogError("Cannot write {}: {}", path.native(), std::strerror(errno));
     unlink(temporary.c_str());
     return false;
+}
+
+std::optional<DateTime> ModifiedTime(const std::filesystem::path& path) {
+    struct stat facts {};
+    if (stat(path.c_str(), &facts) != 0) return std::nullopt;
+    return DateTime::FromUnixMillis(int64_t{facts.st_mtim.tv_sec} * 1000 + facts.st_mtim.tv_nsec / 1'000'000);
 }
 
 int FlushedWrites(const std::filesystem::path& path) {

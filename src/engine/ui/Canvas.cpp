@@ -21,7 +21,9 @@ std::vector<Canvas*>& Registered() {
     return Engine::Current().Get<LiveCanvases>().list;
 }
 
-void DrawObject(Painter& painter, const Object& object, const Rect& parentRect, bool isRow) {
+// With `visit`, each object that would be painted is handed to it in place of its drawables.
+void DrawObject(Painter& painter, const Object& object, const Rect& parentRect, bool isRow,
+                const Canvas::Visit* visit = nullptr) {
     if (!object.IsActive() || object.scale.x == 0 || object.scale.y == 0) return;
     const Painter::Scope scope(painter);
     const Rect rect = object.LocalRectIn(parentRect);
@@ -32,14 +34,15 @@ void DrawObject(Painter& painter, const Object& object, const Rect& parentRect, 
         if (auto* effect = dynamic_cast<CanvasEffect*>(component.get())) effect->Apply(painter, rect);
     }
     if (painter.state.opacity <= 0) return;
+    if (visit) (*visit)(object, rect, painter.state);
     for (const auto& component : object.Components()) {
-        if (auto* drawable = dynamic_cast<Drawable*>(component.get())) {
+        if (auto* drawable = dynamic_cast<Drawable*>(component.get()); drawable && !visit) {
             const Painter::Scope own(painter);
             drawable->Draw(painter);
         }
     }
     const bool holdsRows = object.ChildCount() > 1 && object.Find<LayoutGroup>();
-    for (const Object* child : object.Children()) DrawObject(painter, *child, rect, holdsRows);
+    for (const Object* child : object.Children()) DrawObject(painter, *child, rect, holdsRows, visit);
 }
 
 // `point` is in the parent's space.
@@ -90,14 +93,22 @@ Object* Canvas::CatcherAt(Vec2 point) {
 }
 
 void Canvas::DrawTree(Painter& painter) {
+    Walk(painter, nullptr);
+}
+
+void Canvas::Survey(Painter& painter, const Visit& visit) {
+    Walk(painter, &visit);
+}
+
+void Canvas::Walk(Painter& painter, const Visit* visit) {
     const Object* cover = Cover();
-    if (!cover) return DrawObject(painter, Owner(), {}, false);
+    if (!cover) return DrawObject(painter, Owner(), {}, false, visit);
     const Painter::Scope scope(painter);
     const Rect rect = Owner().LocalRectIn({});
     painter.state.transform = painter.state.transform * Owner().ToParent({});
     const auto& children = Owner().Children();
     for (auto child = std::ranges::find(children, cover); child != children.end(); ++child)
-        DrawObject(painter, **child, rect, false);
+        DrawObject(painter, **child, rect, false, visit);
 }
 
 const Object* Canvas::Cover() const {

@@ -2,10 +2,12 @@
 // left: 1080 x 1920, and more where the screen is taller or wider. Canvases don't nest; `sortingOrder` stacks them.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/draw/Drawable.h"
+#include "engine/draw/Painter.h"
 
 class Canvas final : public Overlay {
 public:
@@ -19,7 +21,14 @@ public:
     void DrawTree(Painter& painter) override;
     bool CoversScreen() const override { return Cover() != nullptr; }
 
+    // Is given each object that a frame would paint, in drawing order, with its local rectangle and the painter's
+    // state as its drawables would find it: its motion applied, its opacity above 0.
+    using Visit = std::function<void(const Object&, const Rect&, const Painter::State&)>;
+    // Paints nothing, and lets the painter's device alone.
+    void Survey(Painter& painter, const Visit& visit);
+
 private:
+    void Walk(Painter& painter, const Visit* visit);
     void OnEnabled() override;
     void OnDisabled() override;
     void OnFrame() override { FitScreen(); }

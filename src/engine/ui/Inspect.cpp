@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
+#include "engine/draw/Atlas.h"
+#include "engine/draw/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/ScrollView.h"
@@ -95,7 +97,47 @@ std::vector<Control*> AllControls(std::string_view name, const Object* within) {
     return found;
 }
 
+// A painter that only keeps its state: surveys never reach the device.
+class NoDevice final : public RenderDevice {
+public:
+    void BeginFrame(int, int) override {}
+    void DrawTriangles(int, std::span<const DeviceVertex>) override {}
+    int Bloom(float, float) override { return 0; }
+    void EndFrame() override {}
+    bool HasPage(int) const override { return false; }
+    void LoadPage(int, Bitmap) override {}
+    void UpdatePage(int, int, int, const Bitmap&) override {}
+    void UnloadPage(int) override {}
+};
+
+// From the topmost canvas that covers the screen up, as a frame draws them.
+std::vector<Canvas*> DrawnCanvases() {
+    std::vector<Canvas*> canvases = Canvas::Live();
+    const auto cover = std::ranges::find_if(canvases.rbegin(), canvases.rend(), &Canvas::CoversScreen);
+    if (cover != canvases.rend()) canvases.erase(canvases.begin(), std::prev(cover.base()));
+    return canvases;
+}
+
 }  // namespace
+
+std::vector<PaintedObject> PaintedOnCanvases() {
+    Engine& engine = Engine::Current();
+    NoDevice device;
+    Painter painter(device, engine.Get<Atlas>(), engine.screen.CanvasSize(), engine.screen.pixels);
+    std::vector<PaintedObject> painted;
+    for (Canvas* canvas : DrawnCanvases()) {
+        const Painter::Scope scope(painter);
+        canvas->Survey(painter, [&painted](const Object& object, const Rect& rect, const Painter::State& state) {
+            painted.push_back({&object, state.transform.BoundsOf(rect), state.opacity, state.transform});
+        });
+    }
+    return painted;
+}
+
+bool WorldIsDrawn() {
+    const Camera* camera = Camera::Main();
+    return camera && camera->drawsWorld && !std::ranges::any_of(Canvas::Live(), &Canvas::CoversScreen);
+}
 
 std::vector<Control*> LiveControls(std::string_view name) {
     std::vector<Control*> controls = OnCanvases<Control>();

@@ -13,6 +13,19 @@
 std::vector<Control*> LiveControls(std::string_view name = {});
 std::vector<Label*> LiveLabels();
 
+// Something that a frame would paint on a canvas: in canvas units from the bottom left, after its motion, and at
+// the opacity it would be painted with (that of its drawables' colours aside).
+struct PaintedObject {
+    const Object* object;
+    Rect bounds;
+    float opacity;
+    Affine transform;  // from the object's local units
+};
+// What a frame would paint of the canvases, in drawing order, leaving out what a screen cover hides. Paints nothing.
+std::vector<PaintedObject> PaintedOnCanvases();
+// Whether a frame would draw the world, which a canvas that covers the screen hides.
+bool WorldIsDrawn();
+
 Vec2 CenterOf(const Control& control);
 // Scrolls every list that the control is in, so that it shows.
 void ScrollIntoView(const Control& control);

@@ -100,6 +100,13 @@ const TextLayout& Label::Layout() {
     return layout_;
 }
 
+Rect Label::TextRect() {
+    const Rect rect = Owner().LocalRect();
+    const Vec2 size = Layout().size;
+    const float top = rect.Max().y - (rect.height - size.y) * ShareBefore(style_.verticalAlign);
+    return {rect.x + (rect.width - size.x) * ShareBefore(style_.align), top - size.y, size.x, size.y};
+}
+
 void Label::Draw(Painter& painter) {
     if (text_.empty() || color.a <= 0) return;
     const Rect rect = Owner().LocalRect();

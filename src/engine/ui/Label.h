@@ -62,6 +62,8 @@ public:
     // False when the text sticks out of the rectangle even at its smallest size.
     bool Fits() { return Layout().fits; }
     Vec2 TextSize() { return Layout().size; }
+    // Where the text lies in the object's local rectangle, as it is aligned there.
+    Rect TextRect();
     // The size of its largest character once shrunk to fit, in canvas units.
     float ShownSize();
 

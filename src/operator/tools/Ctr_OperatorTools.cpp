@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/AwaitAnswer.h"
+#include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
 #include "engine/ui/TextInput.h"
 #include "platform/Device.h"
@@ -69,20 +70,36 @@ void Ctr_OperatorTools::CleanGroupBoard(const char* board) {
     StartTask(RT_CleanRank(board + *suffix));
 }
 
+// The boards take the operator's writes alone, so a linked install trims as the operator too, and then takes its
+// player's session back.
 Task Ctr_OperatorTools::RT_CleanRank(std::string board) {
-    if (Preferences().GetInt(AppDefines::constPrefKeys::Login) != 1 && !co_await SignInAsOperator())
-        co_return panel->AddLog(Localize("\n====> 로그인 실패로 랭킹 정리 진행 안함."));
+    VL_AppHelper& services = VL_AppHelper::Instance();
+    const std::string userId = services.VL_UserID, nickname = services.VL_Nickname;
+    std::string outcome = Localize("\n====> 로그인 실패로 랭킹 정리 진행 안함.");
+    if (co_await SignInAsOperator()) outcome = co_await RT_TrimBoard(board);
+    services.SignOut_CloudAuth();
+    if (Preferences().GetInt(AppDefines::constPrefKeys::Login) == 1) {
+        const bool back =
+            co_await AwaitAnswer<bool>([&services](auto reply) { services.OnSignInSilentlyGoogle(reply); });
+        if (!back) LogWarning("The player's account could not be signed in again after the trim");
+    }
+    services.VL_UserID = userId;
+    services.VL_Nickname = nickname;
+    panel->AddLog(outcome);
+}
+
+TaskOf<std::string> Ctr_OperatorTools::RT_TrimBoard(std::string board) {
     const DatabaseNode& root = VL_AppHelper::Instance().CloudDBRoot;
     const Answer<std::string> best = co_await AwaitAnswer<Answer<std::string>>(
         [&root, &board](auto reply) { RankBoard::Best(root, board).Read(reply); });
-    if (!best.Ok()) co_return panel->AddLog("\n====> " + board + Localize(" 데이터 로드 실패로 랭킹 정리 진행 안함."));
+    if (!best.Ok()) co_return "\n====> " + board + Localize(" 데이터 로드 실패로 랭킹 정리 진행 안함.");
 
     // Entries that are not of a board's shape go too.
     const std::string kept = RankBoard::BoardJson(RankBoard::ReadBoard(best.value));
     const Answer<> written = co_await AwaitAnswer<Answer<>>(
         [&root, &board, &kept](auto reply) { RankBoard::Node(root, board).Write(kept, reply); });
-    panel->AddLog("\n====> " + board +
-                  Localize(written.Ok() ? " 데이터 정리 완료!" : " 데이터 삭제 실패로 랭킹 정리 진행 안함."));
+    co_return "\n====> " + board +
+        Localize(written.Ok() ? " 데이터 정리 완료!" : " 데이터 삭제 실패로 랭킹 정리 진행 안함.");
 }
 
 TaskOf<bool> Ctr_OperatorTools::SignInAsOperator() {

@@ -1,6 +1,6 @@
 // The operator build's row of tools in the operators' panel: the language buttons, and the trim of a ranking board of
-// the cloud down to its best 50 entries, which signs in with the operator account unless an account is linked. Off
-// the phones only. Each tool reports to the panel's log.
+// the cloud down to its best 50 entries, which signs in with the operator account for the trim, and afterwards gives
+// the player the session they had. Off the phones only. Each tool reports to the panel's log.
 #pragma once
 
 #include <optional>
@@ -34,5 +34,7 @@ private:
 
     void CleanGroupBoard(const char* board);
     Task RT_CleanRank(std::string board);
+    // Answers the line for the log.
+    TaskOf<std::string> RT_TrimBoard(std::string board);
     TaskOf<bool> SignInAsOperator();
 };

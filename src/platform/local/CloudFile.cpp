@@ -15,6 +15,8 @@ constexpr const char* Schema = R"(
     CREATE TABLE IF NOT EXISTS sessions (token_hash TEXT PRIMARY KEY, account TEXT NOT NULL);
     CREATE TABLE IF NOT EXISTS records (
         collection TEXT NOT NULL, key TEXT NOT NULL, json TEXT NOT NULL, PRIMARY KEY (collection, key));
+    CREATE TABLE IF NOT EXISTS purchases (
+        id TEXT PRIMARY KEY, account TEXT NOT NULL, product TEXT NOT NULL, confirmed INTEGER NOT NULL);
 )";
 
 CloudFile::Row CurrentRow(sqlite3_stmt* statement) {
@@ -31,12 +33,18 @@ CloudFile::~CloudFile() {
     sqlite3_close(connection_);
 }
 
+// The file holds every account's save, device record, receipts and password hash, so the computer's other users get
+// neither it nor its folder, whose journals SQLite makes with the file's own permissions. A cloud made before is
+// closed up as well.
 void CloudFile::Open() {
     if (connection_) return;
+    namespace fs = std::filesystem;
     std::error_code ignored;
-    std::filesystem::create_directories(path_.parent_path(), ignored);
-    if (sqlite3_open(path_.c_str(), &connection_) == SQLITE_OK &&
-        sqlite3_busy_timeout(connection_, LockWaitMilliseconds) == SQLITE_OK &&
+    fs::create_directories(path_.parent_path(), ignored);
+    fs::permissions(path_.parent_path(), fs::perms::owner_all, ignored);
+    const bool opened = sqlite3_open(path_.c_str(), &connection_) == SQLITE_OK;
+    fs::permissions(path_, fs::perms::owner_read | fs::perms::owner_write, ignored);
+    if (opened && sqlite3_busy_timeout(connection_, LockWaitMilliseconds) == SQLITE_OK &&
         sqlite3_exec(connection_, Schema, nullptr, nullptr, nullptr) == SQLITE_OK)
         return;
     const Failure failure(sqlite3_errmsg(connection_));

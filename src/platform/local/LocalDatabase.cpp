@@ -6,7 +6,6 @@
 
 namespace {
 constexpr const char* Boards = "rank";
-constexpr const char* Purchases = "pdata";
 
 ServiceError Denied() {
     return {ServiceError::Refused, "Permission denied"};
@@ -107,7 +106,7 @@ void LocalDatabase::Read(const DatabasePath& path, const DatabaseQuery& query, R
 Answer<> LocalDatabase::Replace(const Address& address, const Json& value) {
     Answer<> answer;
     file_.Transact([&] {
-        if (!MayWrite(address, value)) {
+        if (!MayWrite(address)) {
             answer = Denied();
         } else if (address.IsWholeCollection()) {
             file_.Run("DELETE FROM records WHERE collection = ?", {address.collection});
@@ -121,12 +120,10 @@ Answer<> LocalDatabase::Replace(const Address& address, const Json& value) {
     return answer;
 }
 
-bool LocalDatabase::MayWrite(const Address& address, const Json& value) const {
+bool LocalDatabase::MayWrite(const Address& address) const {
     const LocalAccounts::Caller caller = accounts_.CurrentCaller();
     if (address.IsWholeCollection()) return address.isRanking && caller.isOperator;
-    if (address.IsOwnedBy(caller)) return true;
-    return address.collection == Purchases && address.below.size() == 1 && !HoldsNothing(value) &&
-           Load(address).IsNull();
+    return address.IsOwnedBy(caller);
 }
 
 Json LocalDatabase::Load(const Address& address) const {
@@ -138,19 +135,21 @@ Json LocalDatabase::Load(const Address& address) const {
         }
         return value;
     }
-    value = LoadRecord(address);
+    value = LoadRecord(address, address.below.empty());
     for (const std::string& key : address.below) value = Json(value[key]);
     return value;
 }
 
-// A damaged row is a failure, not an empty node: a caller that took it for empty would write over it.
-Json LocalDatabase::LoadRecord(const Address& address) const {
+// A damaged row is never an empty node, since a caller that took it for empty would write over it. Read whole, it is
+// the text that it holds, which its owner can keep aside before replacing it; below it nothing is read or written.
+Json LocalDatabase::LoadRecord(const Address& address, bool whole) const {
     const auto rows =
         file_.Run("SELECT json FROM records WHERE collection = ? AND key = ?", {address.collection, address.owner});
     if (rows.empty()) return {};
     std::optional<Json> record = Json::Parse(rows[0][0]);
-    if (!record) throw CloudFile::Failure("The record is damaged");
-    return std::move(*record);
+    if (record) return std::move(*record);
+    if (whole) return Json(rows[0][0]);
+    throw CloudFile::Failure("The record is damaged");
 }
 
 void LocalDatabase::StoreRecord(const std::string& collection, const std::string& key, const Json& value) {

@@ -1,7 +1,7 @@
 // The cloud's JSON database, in the cloud file, with the access rules that a hosted one would be given:
 //  - a user reaches table/<own id> and rank/<board>/<own id>, with all below them, and reads the boards;
-//  - anyone may add a new purchase record at pdata/<id>/<key>;
 //  - only the operator replaces a board.
+// Nobody else writes under a user's id, not even a purchase record: a caller without a session writes nothing.
 // Each user's node is one row of the file, so no operation can touch more than its rule allows.
 #pragma once
 
@@ -24,9 +24,9 @@ private:
     template <class T, class Work>
     Answer<T> Serve(Service operation, const DatabasePath& path, Work work);
     Answer<> Replace(const Address& address, const Json& value);
-    bool MayWrite(const Address& address, const Json& value) const;
+    bool MayWrite(const Address& address) const;
     Json Load(const Address& address) const;
-    Json LoadRecord(const Address& address) const;
+    Json LoadRecord(const Address& address, bool whole = false) const;
     void StoreRecord(const std::string& collection, const std::string& key, const Json& value);
 
     const LocalContext& context_;

@@ -2,8 +2,12 @@
 
 #include <algorithm>
 
+#include "engine/core/Log.h"
+#include "platform/local/LocalIdentity.h"
+
 namespace {
-constexpr const char* LedgerRecord = "store_ledger";
+constexpr const char* AccountRecord = "store_account";
+constexpr const char* DeviceLedgerRecord = "store_ledger";  // Where older builds kept the ledger.
 
 void Stamp(StoreProduct& product, const std::string& transactionId) {
     product.transactionId = transactionId;
@@ -11,21 +15,61 @@ void Stamp(StoreProduct& product, const std::string& transactionId) {
 }
 }  // namespace
 
+// A phone's store uses the account that the phone was set up with: here the chooser's first person, unless the device
+// names another.
+std::string LocalStore::Account() const {
+    const int person = context_.ReadRecord(AccountRecord).Int(0);
+    const bool known = person >= 0 && person < std::ssize(LocalIdentity::People);
+    return LocalIdentity::People.at(known ? person : 0).mail;
+}
+
 void LocalStore::Start(std::vector<StoreProduct> catalogue, StoreListener& listener) {
     catalogue_ = std::move(catalogue);
     listener_ = &listener;
     offered_ = nullptr;
     ledger_.clear();
-    const Json ledger = context_.ReadRecord(LedgerRecord);
-    for (const Json& entry : ledger.Items())
-        ledger_.push_back({entry["product"].String(), entry["transaction"].String(), entry["confirmed"].Bool()});
-    RefreshReceipts();
+    MoveDeviceLedger();
+    ReadLedger();
     Engine::Current().Post([this] { Connect(); });
 }
 
+// Once: what an older build kept on the device joins the store account's ledger, so nothing bought is lost.
+void LocalStore::MoveDeviceLedger() {
+    const Json ledger = context_.ReadRecord(DeviceLedgerRecord);
+    if (!ledger.IsArray()) return;
+    try {
+        file_.Transact([&] {
+            for (const Json& entry : ledger.Items()) {
+                file_.Run("INSERT OR IGNORE INTO purchases VALUES (?, ?, ?, ?)",
+                          {entry["transaction"].String(), Account(), entry["product"].String(),
+                           entry["confirmed"].Bool() ? "1" : "0"});
+            }
+        });
+        context_.WriteRecord(DeviceLedgerRecord, Json());
+    } catch (const CloudFile::Failure& failure) {
+        LogWarning("The store keeps the device's ledger for now: {}", failure.what());
+    }
+}
+
+bool LocalStore::ReadLedger() {
+    try {
+        const auto rows =
+            file_.Run("SELECT product, id, confirmed FROM purchases WHERE account = ? ORDER BY rowid", {Account()});
+        ledger_.clear();
+        for (const CloudFile::Row& row : rows) ledger_.push_back({row[0], row[1], row[2] == "1"});
+        RefreshReceipts();
+        return true;
+    } catch (const CloudFile::Failure& failure) {
+        LogWarning("The store's ledger cannot be read: {}", failure.what());
+        return false;
+    }
+}
+
+// Another install of the same account may have bought or confirmed something meanwhile.
 void LocalStore::Connect() {
     if (context_.faults.Has(Service::Store)) return listener_->OnStoreInitializeFailed("The store is unavailable");
     if (!context_.device.online) return Engine::Current().Post([this] { Connect(); });
+    if (!ReadLedger()) return listener_->OnStoreInitializeFailed("The store's ledger cannot be read");
     listener_->OnStoreInitialized();
     for (const Transaction& transaction : ledger_) {
         if (!transaction.confirmed) Deliver(transaction);
@@ -39,7 +83,8 @@ const StoreProduct* LocalStore::Find(const std::string& id) const {
 
 void LocalStore::Purchase(const std::string& id) {
     const StoreProduct* product = Find(id);
-    if (!product || !context_.Reaches(Service::Store)) return Fail({id}, PurchaseFailure::StoreUnavailable);
+    if (!product || !context_.Reaches(Service::Store) || !ReadLedger())
+        return Fail({id}, PurchaseFailure::StoreUnavailable);
     if (offered_) return Fail(*product, PurchaseFailure::PurchaseUnderWay);
     // As in the real stores, a consumable counts as owned until it is confirmed.
     if (!product->receipt.empty()) return Fail(*product, PurchaseFailure::AlreadyOwned);
@@ -49,42 +94,40 @@ void LocalStore::Purchase(const std::string& id) {
 void LocalStore::Buy() {
     const StoreProduct* product = std::exchange(offered_, nullptr);
     if (!product) return;
-    ledger_.push_back({product->id, "TEST." + NewToken().substr(0, 16)});
-    if (!context_.Reaches(Service::Store) || !WriteLedger()) {
-        ledger_.pop_back();
+    const Transaction transaction{product->id, "TEST." + NewToken().substr(0, 16)};
+    try {
+        if (!context_.Reaches(Service::Store)) throw CloudFile::Failure("The store cannot be reached");
+        file_.Run("INSERT INTO purchases VALUES (?, ?, ?, 0)", {transaction.id, Account(), transaction.productId});
+    } catch (const CloudFile::Failure&) {
         return Fail(*product, PurchaseFailure::StoreUnavailable);
     }
-    RefreshReceipts();
-    Deliver(ledger_.back());
+    ReadLedger();
+    Deliver(transaction);
 }
 
 void LocalStore::Cancel() {
     if (offered_) Fail(*std::exchange(offered_, nullptr), PurchaseFailure::UserCancelled);
 }
 
+// A confirmed consumable is used up; a lasting product stays owned.
 void LocalStore::Confirm(const StoreProduct& product) {
-    const auto found = std::ranges::find(ledger_, product.transactionId, &Transaction::id);
-    if (found == ledger_.end()) return;
-    found->confirmed = true;
-    if (product.consumable) ledger_.erase(found);
-    WriteLedger();
-    RefreshReceipts();
+    const char* sql = product.consumable ? "DELETE FROM purchases WHERE id = ? AND account = ?"
+                                         : "UPDATE purchases SET confirmed = 1 WHERE id = ? AND account = ?";
+    try {
+        file_.Run(sql, {product.transactionId, Account()});
+    } catch (const CloudFile::Failure& failure) {
+        LogWarning("The store could not confirm {}: {}", product.id, failure.what());
+    }
+    ReadLedger();
 }
 
 void LocalStore::Restore(std::function<void(bool)> done) {
-    const bool reached = context_.Reaches(Service::Store);
+    const bool reached = context_.Reaches(Service::Store) && ReadLedger();
     for (const Transaction& transaction : ledger_) {
         const StoreProduct* product = Find(transaction.productId);
         if (reached && product && !product->consumable) Deliver(transaction);
     }
     Engine::Current().Post([done = std::move(done), reached] { done(reached); });
-}
-
-bool LocalStore::WriteLedger() const {
-    Json ledger = Json::EmptyArray();
-    for (const auto& [productId, id, confirmed] : ledger_)
-        ledger.Push(Json::Of({{"product", productId}, {"transaction", id}, {"confirmed", confirmed}}));
-    return context_.WriteRecord(LedgerRecord, ledger);
 }
 
 void LocalStore::RefreshReceipts() {

@@ -14,6 +14,9 @@
 
 namespace {
 
+// World units of a soul's figure at grade 1: at grade 7 it is 1.6 times as large, and still fits beside the mage.
+constexpr float SoulFigureSize = 0.66f;
+
 InGameMgr& BuildCamera(Object& root) {
     // It starts well away from the mage, who waits at x = 0 between fights.
     Object& object = root.AddChild("Main Camera", {.offset = {20, 0}});
@@ -50,10 +53,17 @@ MobSoulCtr& BuildSoul(Object& root) {
     soul.TR_Root = &object.AddChild("Root");
     Object& body = soul.TR_Root->AddChild("Body");
     body.scale = {1.f / 3, 1.f / 4};  // Undoes the root's scale at grade 1.
-    auto& figure = body.Add<Animator>("effects/soul_body");
+    // The soul's own monster, small and pale, floating in a glow of its grade's colour.
+    auto& glow = body.Add<Animator>("effects/soul_body");
+    glow.layer = WorldLayer::Soul;
+    Object& floating = body.AddChild("Float");
+    glow.Attach(floating, "float");
+    auto& figure = floating.AddChild("Figure").Add<Animator>();
     figure.layer = WorldLayer::Soul;
-    soul.renders = {&figure};
-    soul.colors_grade.assign(theme::Grades.begin(), theme::Grades.end());
+    soul.ani_figure = &figure;
+    soul.figureSize = SoulFigureSize;
+    soul.renders = {&glow, &figure};
+    for (Color grade : theme::Grades) soul.colors_grade.push_back(grade.WithAlpha(0.9f));
 
     soul.TR_ShootRoot = BuildSoulAttack(object, soul.snd_shoot = "soul_shoot", soul.ShootObjs);
     soul.Obj_AtkThunderRoot = BuildSoulAttack(object, soul.snd_thunder = "soul_thunder", soul.ThunderObjs);

@@ -111,11 +111,11 @@ Ctr_PowerSaveMode& BuildPowerSaveScreen(Object& canvas) {
     auto& power = screen.Add<Ctr_PowerSaveMode>();
     Object& area = SafeArea(screen);
 
-    Object& battery = kit::Group(area, "Battery", TopRight(260, 64).At(-30, -40));
-    kit::Icon(battery, "icons/ui/battery", Left(64, 64));
-    const auto gauge = kit::Gauge(battery, "img_battery", Left(64, 22).At(84, 0), kit::BarHue::Green);
-    power.img_battery = gauge.bar;
-    power.lbl_battery = kit::Label(battery, "lbl_battery", Right(100, 56), theme::Body.Right().OneLine());
+    // The battery's picture is an empty cell, which its charge fills to the level that the label says.
+    Object& battery = kit::Group(area, "Battery", TopRight(220, 80).At(-30, -40));
+    kit::Icon(battery, "icons/ui/battery", Left(80, 80));
+    power.img_battery = kit::Picture(battery, "img_battery", Left(46, 22).At(14, 0), "ui/bar_green");
+    power.lbl_battery = kit::Label(battery, "lbl_battery", Right(120, 56), theme::Body.Right().OneLine());
 
     kit::Icon(area, "icons/ui/moon", Top(120, 120).At(0, -260));
     power.lbl_time = kit::Label(area, "lbl_time", Top(900, 190).At(0, -390), theme::Banner.Sized(150).OneLine());

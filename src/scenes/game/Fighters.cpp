@@ -18,9 +18,12 @@ constexpr float ArtUnit = 0.01f;
 constexpr float HeadBelowTop = 0.85f;  // Bars and numbers hang about this far above the head point.
 constexpr float AreaHeight = 20;       // An area reaches whoever stands in its width, however tall the target.
 constexpr int LevelUpEffects = 4;
-// Behind the mage, clear of the frame's buttons.
+// Where each slot's soul floats, from the mage's feet: the first three in a column on the mage's left, at head, waist
+// and knee height, the next two above its hat. At 9:16 the column keeps within the screen's left edge and below the
+// side buttons, and the two keep right of them and left of the speech bubble, at every grade's size. The sixth slot
+// never opens.
 constexpr std::array<Vec2, 6> SoulAnchors{
-    {{-1.6f, 2.3f}, {-2.15f, 1.35f}, {-1.45f, 0.6f}, {-2.4f, 2.7f}, {-1.25f, 3.25f}, {-2.4f, 0.4f}}};
+    {{-2.2f, 2.77f}, {-2.2f, 1.68f}, {-2.2f, 0.58f}, {-0.9f, 3.95f}, {-0.9f, 5.f}, {-2.2f, 4.f}}};
 
 // Fades with its falling figure.
 class Shadow : public SpriteRenderer {

@@ -16,6 +16,7 @@ namespace {
 constexpr float SideButtonSize = 104;
 constexpr float SideGap = 30;
 constexpr float BelowTopBar = 128;
+constexpr float BubbleRight = 130;  // Of the speech bubble's middle from the mage's head.
 
 // Its label hangs on the far side of the fill, so that a long number never covers the bar's end.
 Object& StageGauge(Object& parent, std::string name, kit::BarHue hue, std::string_view sprite, Image*& fill) {
@@ -132,9 +133,10 @@ void MarkSideButtons(const SideButtonParts& buttons, InGameUiMgr& ui) {
 
 void BuildBattleHud(Object& area, InGameUiMgr& ui) {
     const float floor = FrameBands::BattleFloor;
+    // The mage's bars show once the mage has come onto the field.
     const auto hp =
         kit::Gauge(area, "GaugePlayerHP", BottomLeft(340, 44).At(24, floor + 58), kit::BarHue::Red, "lbl_leftHp");
-    ui.GaugePlayerHP = &hp.object->Add<CtrGaugeChr>();
+    ui.GaugePlayerHP = &kit::Hidden(hp.object)->Add<CtrGaugeChr>();
     ui.GaugePlayerHP->isPlayer = true;
     ui.GaugePlayerHP->img_gauge = hp.trail;
     ui.GaugePlayerHP->img_gaugeFront = hp.bar;
@@ -145,7 +147,7 @@ void BuildBattleHud(Object& area, InGameUiMgr& ui) {
 
     const auto mp =
         kit::Gauge(area, "GaugePlayerMP", BottomLeft(340, 36).At(24, floor + 16), kit::BarHue::Blue, "lbl_leftMp");
-    ui.GaugePlayerMP = &mp.object->Add<CtrGaugeChr>();
+    ui.GaugePlayerMP = &kit::Hidden(mp.object)->Add<CtrGaugeChr>();
     ui.GaugePlayerMP->isPlayer = ui.GaugePlayerMP->isMP_Mode = true;
     ui.GaugePlayerMP->img_gauge = mp.trail;
     ui.GaugePlayerMP->img_gaugeFront = mp.bar;
@@ -155,9 +157,12 @@ void BuildBattleHud(Object& area, InGameUiMgr& ui) {
     ui.MainQuestCtr = &BuildQuestBar(quest);
     ui.Pan_Quest = &quest;
 
-    // Raised above the mage's head by its behaviour; it grows from its tail.
+    // Raised above the mage's head by its behaviour: clear of the hat's tip and of the staff's gem, with its tail over
+    // the hat, and right of the souls that float above the mage. It grows from its tail.
     Object& bubble = *kit::Hidden(kit::Bubble(area, "Obj_comment", Pivoted(BottomLeft(300, 78), {0.5f, 0})));
     ui.Obj_comment = &bubble;
+    ui.commentOffset = {BubbleRight, 150};
+    bubble.FindChild("Tail")->place.offset.x -= BubbleRight;
     ui.lbl_comment =
         kit::Label(bubble, "lbl_comment", Fill(14, 6), theme::Heading.Sized(34).Colored(theme::Ink).OneLine());
     bubble.Add<ClearWhileBlank>(*ui.lbl_comment);

@@ -2,6 +2,7 @@
 // behaviours place them in canvas units, so the pools fill the whole canvas.
 #include "battle/CtrGaugeChr.h"
 #include "battle/DropItemCtr.h"
+#include "battle/HitNumber.h"
 #include "battle/InGameUiMgr.h"
 #include "scenes/game/FrameParts.h"
 #include "scenes/kit/Kit.h"
@@ -34,33 +35,23 @@ Object& MakeEnemyBar(Object& parent) {
     return bar;
 }
 
-// The behaviour writes into the first label and tints the enemies' numbers itself. The number's own text keeps inside
-// the room, so that a short one may stand close to the edge, and so does the way that it rises.
-// Those of `fellows`, another pool that shows where these do, stand apart from them as from each other.
-Template DamageNumber(std::string name, TextStyle style, float rise, const Object& room, const Object* bars = nullptr,
-                      const Object* fellows = nullptr) {
-    return [name = std::move(name), style, rise, &room, bars, fellows](Object& parent) -> Object& {
+// The behaviour writes into the first label and tints the enemies' numbers itself; the layout of its pools' parent
+// places and fades it.
+Template DamageNumber(std::string name, TextStyle style, float life) {
+    return [name = std::move(name), style, life](Object& parent) -> Object& {
         Object& number = kit::Group(parent, name, Center(360, 96));
-        ::Label& label = *kit::Label(number, "lbl_damage", Fill(), style);
-        const auto extent = [&label, rise] { return label.TextSize() + Vec2(0, 2 * rise); };
-        kit::KeepWithin(number, room, extent);
-        kit::Unstack(number, room, extent, style.size, rise, bars, fellows);
-        return kit::FloatAway(number, rise, 0.8f);
+        kit::Label(number, "lbl_damage", Fill(), style);
+        number.Add<HitNumber>(life);
+        return number;
     };
 }
 
-// A miss shows where the hit's number would have, so it stands apart from the enemies' numbers and bars too.
-Template Evasion(const Object& room, const Object& bars, const Object& numbers) {
-    return [&room, &bars, &numbers](Object& parent) -> Object& {
-        constexpr float Width = 300, Height = 70, Rise = 70;
-        const TextStyle style = theme::Title.Sized(46).Colored(theme::Mana);
-        Object& text = kit::Group(parent, "ActTextAvoid", Center(Width, Height));
-        ::Label& label = *kit::Text(text, "MISS", Fill(), style);
-        const auto extent = [&label] { return label.TextSize() + Vec2(0, 2 * Rise); };
-        kit::KeepWithin(text, room, extent);
-        kit::Unstack(text, room, extent, style.size, Rise, &bars, &numbers);
-        return kit::FloatAway(text, Rise, 0.7f);
-    };
+// A miss stands in the column of the fighter's numbers, as one of them.
+Object& MakeEvasion(Object& parent) {
+    Object& text = kit::Group(parent, "ActTextAvoid", Center(300, 70));
+    kit::Text(text, "MISS", Fill(), theme::Title.Sized(46).Colored(theme::Mana));
+    text.Add<HitNumber>(0.7f);
+    return text;
 }
 
 // Quick at first, then gliding into the counter.
@@ -129,16 +120,14 @@ void BuildBattlePools(Object& canvas, InGameUiMgr& ui, const Object& room) {
     ui.img_GameFade = &fade.Add<::Image>(Color::Black);
 
     ui.Trnas_GaugeEnemys = &Pool(canvas, "Trnas_GaugeEnemys", EnemyBars, MakeEnemyBar);
-    // Made before the numbers, which keep clear of its misses.
-    Object& misses = kit::Group(canvas, "TR_ActTextAvoid");
+    // Every fighter's numbers and misses stand in one column, whichever pool they come from.
+    Object& numbers = kit::Group(canvas, "HitNumbers");
+    numbers.Add<HitNumberLayout>(room);
+    ui.TR_ActTextAvoid = &Pool(numbers, "TR_ActTextAvoid", Evasions, MakeEvasion);
     ui.TR_DmgEnemys =
-        &Pool(canvas, "TR_DmgEnemys", EnemyNumbers,
-              DamageNumber("DmgEnemy", theme::Banner.Sized(60).OneLine(), 110, room, ui.Trnas_GaugeEnemys, &misses));
-    ui.TR_DmgPlayers =
-        &Pool(canvas, "TR_DmgPlayers", PlayerNumbers,
-              DamageNumber("DmgPlayer", theme::Title.Sized(48).Colored(theme::Loss).OneLine(), 80, room));
-    FillPool(misses, Evasions, Evasion(room, *ui.Trnas_GaugeEnemys, *ui.TR_DmgEnemys));
-    ui.TR_ActTextAvoid = &misses;
+        &Pool(numbers, "TR_DmgEnemys", EnemyNumbers, DamageNumber("DmgEnemy", theme::Banner.Sized(60).OneLine(), 0.8f));
+    ui.TR_DmgPlayers = &Pool(numbers, "TR_DmgPlayers", PlayerNumbers,
+                             DamageNumber("DmgPlayer", theme::Title.Sized(48).Colored(theme::Loss).OneLine(), 0.8f));
 }
 
 void BuildDropPools(Object& canvas, InGameUiMgr& ui) {

@@ -1,7 +1,5 @@
 #include "scenes/kit/Motion.h"
 
-#include <optional>
-
 #include "engine/draw/Painter.h"
 #include "engine/tween/Ease.h"
 #include "engine/ui/CanvasEffect.h"
@@ -42,106 +40,6 @@ private:
     }
 
     float seconds_;
-};
-
-class Confine final : public CanvasEffect {
-public:
-    Confine(const Object& room, std::function<Vec2()> extent) : room_(room), extent_(std::move(extent)) {}
-
-    void Apply(Painter& painter, const Rect& rect) override {
-        const Vec2 size = extent_ ? extent_() : rect.Size();
-        const Rect bounds = painter.state.transform.BoundsOf(Rect::Around(rect.Center(), size));
-        const Rect room = room_.GlobalRect();
-        const Vec2 shift{Inward(bounds.x, bounds.width, room.x, room.width),
-                         Inward(bounds.y, bounds.height, room.y, room.height)};
-        painter.state.transform = Affine::From(shift) * painter.state.transform;
-    }
-
-private:
-    // Along one axis; what is larger than the room is centred on it.
-    static float Inward(float low, float length, float roomLow, float roomLength) {
-        if (length >= roomLength) return roomLow + (roomLength - length) / 2 - low;
-        return std::max(roomLow - low, 0.f) - std::max(low + length - (roomLow + roomLength), 0.f);
-    }
-
-    const Object& room_;
-    std::function<Vec2()> extent_;
-};
-
-class Unstacker final : public Component {
-public:
-    Unstacker(const Object& room, std::function<Vec2()> extent, float line, float rise, const Object* keepClearOf,
-              const Object* fellows)
-        : room_(room),
-          extent_(std::move(extent)),
-          line_(line),
-          rise_(rise),
-          keepClearOf_(keepClearOf),
-          fellows_(fellows) {}
-
-private:
-    static constexpr int MostSteps = 3;  // to each side
-
-    // Beside the siblings still showing, or the things to keep clear of, that it would cross, one step to the right,
-    // one to the left, and on, until it crosses none. It keeps to its height; only a full row sends it up, above the
-    // others' rise, and where the room has no space up there, a line or more down.
-    void OnEnabled() override {
-        const Vec2 given = InRoom(Vec2(Owner().Position()));
-        const float step = Width() + Gap();
-        for (const float height : {given.y, given.y + rise_ + line_, given.y - line_, given.y - 2 * line_}) {
-            for (int k = 0; k <= 2 * MostSteps; ++k) {
-                const int side = (k + 1) / 2 * (k % 2 == 1 ? 1 : -1);
-                const Vec2 at = InRoom({given.x + static_cast<float>(side) * step, height});
-                if (!Crosses(at)) return Owner().SetPosition(at);
-            }
-        }
-        Owner().SetPosition(given);
-    }
-
-    float Width() const { return extent_().x; }
-    float Gap() const { return line_ / 4; }
-
-    // Where the room lets it be drawn: this and its siblings are compared there.
-    Vec2 InRoom(Vec2 at) const {
-        const Rect room = room_.GlobalRect();
-        const Vec2 half = glm::min(extent_(), room.Size()) / 2.f;
-        return glm::clamp(at, room.Min() + half, room.Max() - half);
-    }
-
-    // Every number rises as far, and those shown earlier are ahead on the way: this one stays clear of another that it
-    // stands beside, or that it starts a line below, or a line above the top of its rise. Of what it keeps clear of,
-    // its text stays clear all the way up.
-    bool Crosses(Vec2 at) const {
-        if (CrossesOneOf(*Owner().Parent(), at) || (fellows_ && CrossesOneOf(*fellows_, at))) return true;
-        if (!keepClearOf_) return false;
-        const float textHalf = extent_().y / 2 - rise_;
-        const Rect way =
-            Rect::Between({at.x - Width() / 2, at.y - textHalf}, {at.x + Width() / 2, at.y + rise_ + textHalf});
-        return std::ranges::any_of(keepClearOf_->Children(), [&way](const Object* thing) {
-            const Rect box = Rect::Around(Vec2(thing->Position()), thing->place.size);
-            return thing->IsActive() && way.x < box.Max().x && box.x < way.Max().x && way.y < box.Max().y &&
-                   box.y < way.Max().y;
-        });
-    }
-
-    bool CrossesOneOf(const Object& pool, Vec2 at) const {
-        for (const Object* sibling : pool.Children()) {
-            const Unstacker* other = sibling->Find<Unstacker>();
-            if (sibling == &Owner() || !sibling->IsActive() || !other) continue;
-            const Vec2 there(sibling->Position());
-            const bool beside = std::abs(at.x - there.x) >= (Width() + other->Width()) / 2 + Gap();
-            const bool below = at.y <= there.y - line_, above = at.y >= there.y + rise_ + line_;
-            if (!beside && !below && !above) return true;
-        }
-        return false;
-    }
-
-    const Object& room_;
-    std::function<Vec2()> extent_;
-    float line_;
-    float rise_;
-    const Object* keepClearOf_;
-    const Object* fellows_;
 };
 
 // From 0 to 1 and back.
@@ -205,15 +103,6 @@ Object& FloatAway(Node node, float rise, float seconds, Clock clock) {
                     .opacity = 1 - Progress(Ease::InQuad, t - seconds * 0.6f, seconds * 0.4f)};
     };
     return HideAfter(Animate(node, poseAt, clock), seconds, clock);
-}
-
-Object& KeepWithin(Node node, const Object& room, std::function<Vec2()> extent) {
-    return node->Add<Confine>(room, std::move(extent)).Owner();
-}
-
-Object& Unstack(Node node, const Object& room, std::function<Vec2()> extent, float line, float rise,
-                const Object* keepClearOf, const Object* fellows) {
-    return node->Add<Unstacker>(room, std::move(extent), line, rise, keepClearOf, fellows).Owner();
 }
 
 }  // namespace kit

@@ -33,21 +33,7 @@ Object& SlideIn(Node node, Vec2 from, float seconds = 0.22f);
 
 // These hide the object at their end.
 Object& HideAfter(Node node, float seconds, Clock clock = Clock::Game);
-// Pops up, rises and fades, as a damage number does.
+// Pops up, rises and fades, as a level-up mark does.
 Object& FloatAway(Node node, float rise = 90, float seconds = 0.8f, Clock clock = Clock::Game);
-
-// Draws the object moved as little as it takes to keep it inside `room`, for what follows a fighter to the screen's
-// edge. `extent`, when given, is the size about the object's centre that has to stay in: a label's text, say, and the
-// way that it will rise. Add it before any motion, so that the motion plays from the kept place.
-Object& KeepWithin(Node node, const Object& room, std::function<Vec2()> extent = {});
-
-// For a pooled pop-up that rises by `rise`, such as a damage number: shown where it would cross a sibling that is still
-// showing, or where its rise would cross a live child of `keepClearOf` (the enemies' bars), it starts beside it at the
-// same height instead, inside `room`, so that the numbers of hits landing together stand side by side rather than
-// print over each other or over a bar. Only a full row sends it to another. `extent` is the size about its centre that
-// stays in the room, its text and twice its rise, as `KeepWithin` takes it; `line` is a line of its text. Its text
-// has to be written before it is shown. The pop-ups of another pool, `fellows`, count as its siblings.
-Object& Unstack(Node node, const Object& room, std::function<Vec2()> extent, float line, float rise,
-                const Object* keepClearOf = nullptr, const Object* fellows = nullptr);
 
 }  // namespace kit

@@ -69,11 +69,13 @@ LockParts LockCover(Node parent, std::string name, std::string labelName, std::s
 // The name is dim, as that of a tab not chosen, and has the tab's whole width, as its own caption has, so that it reads
 // at the same size; the padlock hangs on the corner, as a notice dot does on the other. The cover is opaque, so that
 // the tab's own caption doesn't show through.
+// The padlock stands on the middle of the tab's top edge: on a corner it met the notice dot of the tab beside, and
+// beside the caption it shrank it.
 LockParts TabLock(Node tab, std::string name, std::string_view text) {
-    constexpr float Padlock = 40, Overhang = 10, Margin = 10;
+    constexpr float Padlock = 36, Overhang = 22, Margin = 10;
     Object& cover = Cover(tab, std::move(name), true);
     Picture(cover, "Backing", Fill(), "ui/panel");
-    Icon(cover, "icons/ui/lock", TopLeft(Padlock, Padlock).At(-Overhang, Overhang));
+    Icon(cover, "icons/ui/lock", Top(Padlock, Padlock).At(0, Overhang));
     const Placement room = Fill(Margin, 4);
     return {&cover, Label(cover, "lbl_locked", room, theme::Small.Sized(30).OneLine(), text)};
 }

@@ -6,6 +6,7 @@
 #include "playerdata/PlayerSetup.h"
 #include "scenes/kit/Kit.h"
 #include "screens/upgrade/Ctr_MonsterMenu.h"
+#include "screens/upgrade/Ctr_PopSelectSkill.h"
 #include "screens/upgrade/Ctr_SkillMenu.h"
 #include "shell/localization/Localize.h"
 #include "tables/TableDataMgr.h"
@@ -254,7 +255,8 @@ Ctr_MonsterMenu& BuildSoulMenu(Object& panel, Object& popups, Object& menuTab) {
         widget.place.size = {112, 112};
         kit::OnClick(widget, "BtnClick_Info", [&slot] { slot.BtnClick_Info(); });
         // Only a filled slot offers it.
-        kit::BareButton(*slot.Obj_PanIconRoot, "Btn_Remove", TopLeft(44, 44).At(-8, 8), "icons/ui/close")
+        // Below, since the dot of the slot beside it takes the corner above.
+        kit::BareButton(*slot.Obj_PanIconRoot, "Btn_Remove", BottomLeft(44, 44).At(-8, -8), "icons/ui/close")
             .OnClick("BtnClick_Remove", [&slot] { slot.BtnClick_Remove(); });
         menu.list_slot.push_back(&slot);
     }

@@ -28,7 +28,7 @@ using GameMode = InGameMgr::GameMode;
 constexpr float TallyDelay = 4;
 
 std::string Short(int64_t amount) {
-    return TableDataMgr::Get3NumDisplyString(amount);
+    return TableDataMgr::Get3NumDisplayString(amount);
 }
 
 int GoldLevels() {

@@ -72,7 +72,7 @@ int64_t Ctr_OfflineReward::GetNowRewardGold() const {
 }
 
 Task Ctr_OfflineReward::RT_Reveal() {
-    lbl_gold->SetText(TableDataMgr::Get3NumDisplyString(GetNowRewardGold()));
+    lbl_gold->SetText(TableDataMgr::Get3NumDisplayString(GetNowRewardGold()));
     co_await NextFrame();
     Obj_PanGoldReward->SetActive(true);
     co_await RealSeconds(RevealStepSeconds);

@@ -19,11 +19,11 @@ std::string StageScore(int64_t val) {
 }
 
 std::string PowerScore(int64_t val) {
-    return Localize("전투력 {0}", TableDataMgr::Get3NumDisplyString(val));
+    return Localize("전투력 {0}", TableDataMgr::Get3NumDisplayString(val));
 }
 
 std::string DamageScore(int64_t val) {
-    return Localize("데미지 {0}", TableDataMgr::Get3NumDisplyString(val));
+    return Localize("데미지 {0}", TableDataMgr::Get3NumDisplayString(val));
 }
 
 }  // namespace
@@ -50,7 +50,7 @@ std::string Ctr_PopRank::OwnLines(const std::vector<std::optional<OwnRow>>& own)
         stage ? Localize("내 스테이지 랭킹 : <color=#FFE300>{0}위</color> - {1}", stage->rank, StageName(stage->val))
               : Localize("내 스테이지 랭킹 : 랭커에 들지 못했습니다.");
     const std::string battleLine = battle ? Localize("내 전투력 랭킹 : <color=#FFE300>{0}위</color> - {1}",
-                                                     battle->rank, TableDataMgr::Get3NumDisplyString(battle->val))
+                                                     battle->rank, TableDataMgr::Get3NumDisplayString(battle->val))
                                           : Localize("내 전투력 랭킹 : 랭커에 들지 못했습니다.");
     return stageLine + "\n" + battleLine;
 }
@@ -67,8 +67,8 @@ std::string Ctr_PopRankDevilKing::HeaderText(const std::string& downloadTime) co
 std::string Ctr_PopRankDevilKing::OwnLines(const std::vector<std::optional<OwnRow>>& own) const {
     if (const std::optional<OwnRow>& found = own.at(0)) {
         return Localize("내 랭킹 : <color=#FFE300>{0}위</color>\n내 기록 : 데미지 {1}", found->rank,
-                        TableDataMgr::Get3NumDisplyString(found->val));
+                        TableDataMgr::Get3NumDisplayString(found->val));
     }
     return Localize("내 랭킹 : 랭커에 들지 못했습니다.\n내 기록 : 데미지 {0}",
-                    TableDataMgr::Get3NumDisplyString(Player().Max_Dmg_DevilKing.Number()));
+                    TableDataMgr::Get3NumDisplayString(Player().Max_Dmg_DevilKing.Number()));
 }

@@ -17,19 +17,12 @@ namespace {
 using Cause = GameSpeed::Cause;
 
 constexpr float RefreshSeconds = 1;
-constexpr int UnlockedFrameRateAndroid = 60;
-constexpr int UnlockedFrameRateElsewhere = 50;
-
-void SetFrameRate(int rate) {
-    Engine::Current().frameRate = rate;
-}
 
 }  // namespace
 
 void Ctr_PowerSaveMode::OnShown() {
     StopTask("RT_Refresh");
     slider_unlock->SetValue(0);
-    SetFrameRate(SlowFrameRate);
     CheckOn_Gold.Number(Player().Gold.Number());
     CheckOn_Hunt.Number(Player().Acc_KillMob.Number());
     RefreshUI();
@@ -42,8 +35,8 @@ void Ctr_PowerSaveMode::RefreshUI() {
     const DateTime::Civil time = local.ToCivil();
     lbl_date->SetText(local.DateText());
     lbl_time->SetText(fmt::format("{:02} : {:02}", time.hour, time.minute));
-    lbl_gold->SetText(TableDataMgr::Get3NumDisplyString(Player().Gold.Number() - CheckOn_Gold.Number()));
-    lbl_hunt->SetText(TableDataMgr::Get3NumDisplyString(Player().Acc_KillMob.Number() - CheckOn_Hunt.Number()));
+    lbl_gold->SetText(TableDataMgr::Get3NumDisplayString(Player().Gold.Number() - CheckOn_Gold.Number()));
+    lbl_hunt->SetText(TableDataMgr::Get3NumDisplayString(Player().Acc_KillMob.Number() - CheckOn_Hunt.Number()));
 }
 
 // A device that can't tell its level shows an empty gauge and no figure.
@@ -68,34 +61,27 @@ Task Ctr_PowerSaveMode::RT_Refresh() {
     Unlock();
     co_await RealSeconds(0.1f);
     ReleaseUnusedMemory();
-    SetFrameRate(Device::Current().IsAndroid() ? UnlockedFrameRateAndroid : UnlockedFrameRateElsewhere);
     SetActive(false);
 }
 
+// The game's speed comes back at once; the slider's frame rate stays until the screen goes.
 void Ctr_PowerSaveMode::Unlock() {
     if (Preferences().GetInt(AppDefines::constPrefKeys::SFX, 1) > 0) AudioMgr::Instance().SetMute(false);
-    EndSlowPlay();
+    GameSpeed::Get().End(Cause::PowerSave);
 }
 
-// However the screen goes away, its speed goes with it.
+// However the screen goes away, its speed and its frame rate go with it.
 void Ctr_PowerSaveMode::OnDisabled() {
-    EndSlowPlay();
-}
-
-void Ctr_PowerSaveMode::EndSlowPlay() {
     GameSpeed::Get().End(Cause::PowerSaveSliding);
     GameSpeed::Get().End(Cause::PowerSave);
 }
 
 void Ctr_PowerSaveMode::OnPointDown_Slider() {
-    if (!IsSliding()) return;
-    GameSpeed::Get().Begin(Cause::PowerSaveSliding);
-    SetFrameRate(SlidingFrameRate);
+    if (IsSliding()) GameSpeed::Get().Begin(Cause::PowerSaveSliding);
 }
 
 void Ctr_PowerSaveMode::OnPointUp_Slider() {
     if (!IsSliding()) return;
     slider_unlock->SetValue(0);
     GameSpeed::Get().End(Cause::PowerSaveSliding);
-    SetFrameRate(SlowFrameRate);
 }

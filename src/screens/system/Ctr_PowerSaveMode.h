@@ -1,7 +1,8 @@
 // The power-save screen, for a phone left idle: it slows the game to half speed (fast play keeps its own) and the frame
 // rate to 10, mutes the sounds and covers the battle with a dark screen that shows the battery, the time and what the
-// battle has earned since it opened. Sliding the slider to its end unlocks it. The speed is the game's rule
-// (`GameSpeed`), so a game that something else has stopped stays stopped under it.
+// battle has earned since it opened. Sliding the slider to its end unlocks it. The speed and the frame rate are the
+// game's rule (`GameSpeed`), so a game that something else has stopped stays stopped under it, and the frames come back
+// to the game's own rate however the screen goes.
 #pragma once
 
 #include "playerdata/CryptValue.h"
@@ -13,9 +14,6 @@ class Slider;
 
 class Ctr_PowerSaveMode : public Showable {
 public:
-    static constexpr int SlowFrameRate = 10;
-    static constexpr int SlidingFrameRate = 30;
-
     void OnPointDown_Slider();
     void OnPointUp_Slider();
     void RefreshUI();
@@ -35,6 +33,5 @@ private:
     bool IsSliding() const;
     Task RT_Refresh();
     void Unlock();
-    void EndSlowPlay();
     void ShowBattery();
 };

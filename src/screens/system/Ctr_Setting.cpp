@@ -190,10 +190,18 @@ void Ctr_Setting::BtnClick_LoginGoogle() {
 }
 
 // Every player links an account of their own through the chooser, a desktop's through Google's as Android's does.
+// The chooser lies over every scene, so its answer may come after a long absence has reloaded the scene and taken
+// these settings away: that answer is undone, and the install stays as it was, with no session of that account.
 void Ctr_Setting::SignInForLink() {
     VL_AppHelper& helper = VL_AppHelper::Instance();
-    const auto answer = [self = Handle<Ctr_Setting>(this)](bool ok) {
-        if (self) self->OnLinkSignIn(ok);
+    const auto answer = [self = Handle<Ctr_Setting>(this), userId = helper.VL_UserID,
+                         nickname = helper.VL_Nickname](bool ok) {
+        if (self) return self->OnLinkSignIn(ok);
+        if (!ok) return;
+        LogWarning("The sign-in answered after the settings had gone, so it is undone");
+        VL_AppHelper& services = VL_AppHelper::Instance();
+        if (!Device::Current().IsIos()) services.SignOutFromGoogle();
+        services.UndoSignIn(userId, nickname);
     };
     const Device& device = Device::Current();
     // The phones' sign-in screen takes the app away, and its return is no absence.
@@ -223,17 +231,16 @@ Task Ctr_Setting::RT_LoginDataCheck() {
     if (read && serverJson.empty()) {
         end = co_await UploadLocalCopy();
     } else if (read) {
-        // A copy that cannot be read is no reason to write over it, nor to replace the player with nothing.
         const std::optional<PlayerData> server = PlayerData::FromJson(serverJson);
         if (!server) {
-            LogWarning("The account's cloud copy does not parse, so neither copy is touched");
+            end = co_await ReplaceUnreadCopy(serverJson);
         } else {
             const SelectDataType choice = co_await AskWhichCopy(*server);
             if (choice == SelectDataType::Server) {
-                co_await TakeServerCopy(serverJson);
-                co_return;
+                if (co_await TakeServerCopy(serverJson)) co_return;
+            } else {
+                end = choice == SelectDataType::Local ? co_await UploadLocalCopy() : LinkEnd::Cancelled;
             }
-            end = choice == SelectDataType::Local ? co_await UploadLocalCopy() : LinkEnd::Cancelled;
         }
     }
     co_await EndLink(end);
@@ -244,6 +251,24 @@ TaskOf<Ctr_Dialog::SelectDataType> Ctr_Setting::AskWhichCopy(const PlayerData& s
     const std::string localLine = StageLine("로컬 : 스테이지 {0}", Player().Max_Stage.Number());
     co_return co_await AwaitAnswer<SelectDataType>(
         [&serverLine, &localLine](auto reply) { Frame().DialogCtr->ShowDataSelect(serverLine, localLine, reply); });
+}
+
+// A copy that cannot be read is never taken, nor written over unasked: the player may put this install's copy in its
+// place, and the unread one is first kept aside in the cloud, so that nothing is lost for good.
+TaskOf<Ctr_Setting::LinkEnd> Ctr_Setting::ReplaceUnreadCopy(std::string serverJson) {
+    LogWarning("The account's cloud copy does not parse");
+    const bool replace = co_await AwaitAnswer<bool>([](auto reply) {
+        Frame().DialogCtr->ShowConfirm(Localize("클라우드의 데이터를 읽을 수 없습니다.\n이 기기의 데이터로 "
+                                                "바꿀까요?\n읽을 수 없는 데이터는 클라우드에 따로 보관됩니다."),
+                                       reply);
+    });
+    if (!replace) co_return LinkEnd::Cancelled;
+    const std::string keptAt = AppUtil::TimeStamp(UtcNow(), "_");
+    const bool kept = co_await AwaitAnswer<bool>([&keptAt, &serverJson](auto reply) {
+        VL_AppHelper::Instance().SaveGameDataCloudChild(cloud::UnreadPlayer, keptAt, serverJson, reply);
+    });
+    if (!kept) co_return LinkEnd::Failed;
+    co_return co_await UploadLocalCopy();
 }
 
 TaskOf<Ctr_Setting::LinkEnd> Ctr_Setting::UploadLocalCopy() {
@@ -264,15 +289,25 @@ TaskOf<Ctr_Setting::LinkEnd> Ctr_Setting::UploadLocalCopy() {
     co_return LinkEnd::Uploaded;
 }
 
-// Time stays stopped until the restart that the alert's button makes.
-Task Ctr_Setting::TakeServerCopy(std::string serverJson) {
-    AppData().ChangePlayerData(serverJson);
-    co_await RealSeconds(0.2f);
+// The copy, the link and the device record land together or not at all. All three start in one step, the record's
+// write included, so no end of the app comes between them; a record that cannot be written then puts the player and
+// the link back as they were, and nothing is taken. On success, time stays stopped until the restart that the
+// alert's button makes.
+TaskOf<bool> Ctr_Setting::TakeServerCopy(std::string serverJson) {
+    const std::string localJson = Player().ToJson();
+    const std::string installId = Preferences().GetString(prefs::DEVICE_DUID);
+    if (!AppData().ChangePlayerData(serverJson)) co_return false;
     MarkLinked();
-    AppData().SaveDeviceID();
+    const bool bound = co_await AwaitAnswer<bool>([](auto reply) { AppData().SaveDeviceID(reply); });
+    if (!bound) {
+        AppData().ChangePlayerData(localJson);
+        UnmarkLinked(installId);
+        co_return false;
+    }
     co_await RealSeconds(0.5f);
     Frame().ShowLoading(false);
     ShowAlert("로그인 및 클라우드 로드에 성공했습니다.\n게임을 재시작 합니다.", Restart);
+    co_return true;
 }
 
 // After a failure or a refusal the player is as before the press, but for the nickname, which is the account's.
@@ -302,6 +337,12 @@ void Ctr_Setting::MarkLinked() {
     Preferences().SetInt(prefs::Login, 1);
     Preferences().SetString(prefs::LoginID, AppUtil::Encrypt(accountId, BuildSettings::Get().account_key));
     Preferences().SetString(prefs::DEVICE_DUID, accountId);
+}
+
+void Ctr_Setting::UnmarkLinked(const std::string& installId) {
+    Preferences().Remove(prefs::Login);
+    Preferences().Remove(prefs::LoginID);
+    Preferences().SetString(prefs::DEVICE_DUID, installId);
 }
 
 void Ctr_Setting::BtnClick_SaveCloud() {

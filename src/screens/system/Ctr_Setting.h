@@ -1,7 +1,8 @@
 // The settings popup of the game scene: the sound, power-save and push switches, the version, the linked account's
 // id with its copy button, the support mail, and the account's cloud side: linking it (with the choice between the
-// server's copy and this one), saving to the cloud, starting its deletion, restoring iPhone purchases and granting
-// again what was paid for but never confirmed.
+// server's copy and this one, or the offer to put this one in place of a server copy that cannot be read), saving to
+// the cloud, starting its deletion, restoring iPhone purchases and granting again what was paid for but never
+// confirmed.
 //
 // The link and the cloud save stop time and put up the frame's loading veil until their answer; every ending but the
 // one that restarts the game takes both down again.
@@ -61,10 +62,14 @@ private:
     void OnLinkSignIn(bool ok);
     Task RT_LoginDataCheck();
     TaskOf<Ctr_Dialog::SelectDataType> AskWhichCopy(const PlayerData& server);
+    TaskOf<LinkEnd> ReplaceUnreadCopy(std::string serverJson);
     TaskOf<LinkEnd> UploadLocalCopy();
-    Task TakeServerCopy(std::string serverJson);
+    // False when nothing was taken.
+    TaskOf<bool> TakeServerCopy(std::string serverJson);
     Task EndLink(LinkEnd end);
     void MarkLinked();
+    // Puts the analytics id back as it was before the link was marked.
+    void UnmarkLinked(const std::string& installId);
     void OnRestored(VL_AppHelper::PurchaseResult result, const StoreProduct* product);
     void GrantAgain(const std::string& productId);
 };

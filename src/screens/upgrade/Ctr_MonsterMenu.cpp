@@ -31,7 +31,7 @@ float PowerOf(const TableData_Mob& mob, int lv) {
 
 std::string AttackText(const TableData_Mob& mob, int lv) {
     const int64_t attack = Cut(PowerOf(mob, lv) * 0.01f * static_cast<float>(AppData().GetNowPlayerBaseATK(false)));
-    const std::string amount = TableDataMgr::Get3NumDisplyString(attack, false);
+    const std::string amount = TableDataMgr::Get3NumDisplayString(attack, false);
     const float bonus = AppData().GetNowPlayerSoulAtkAdd();
     if (bonus <= 0) return Localize("공격력 {0}", amount);
     return Localize("공격력 {0}{1}", amount, FactorText(TenthsText(bonus)));

@@ -58,6 +58,13 @@ void Ctr_PopSelectArtifact::ShowPrice(Label& label, int price) const {
     label.color = AP() >= price ? Color::White : Color::Red;
 }
 
+// An equipped artifact that went or changed may have carried HP, whose top the mage takes at once.
+void Ctr_PopSelectArtifact::ShowArtifactsChanged() {
+    menu->RefreshUI_Artifact();
+    menu->UpdateBattlePower();
+    menu->FitMageToNewHP();
+}
+
 void Ctr_PopSelectArtifact::BtnClick_GradeUp() {
     const ArtifactInfo* artifact = NowData();
     if (!artifact || Obj_LockGradeUp->IsActive()) return;
@@ -67,8 +74,7 @@ void Ctr_PopSelectArtifact::BtnClick_GradeUp() {
     const std::string raised = AppData().GradeUpArtifact(NowId, grade, price);
     menu->PopGetArtifactCtr->ShowGetGradeUp(raised);
     Frame().RefreshAP();
-    menu->RefreshUI_Artifact();
-    menu->UpdateBattlePower();
+    ShowArtifactsChanged();
     SetActive(false);
 }
 
@@ -81,8 +87,7 @@ void Ctr_PopSelectArtifact::BtnClick_Change() {
     const std::string changed = AppData().ChangeArtifact(NowId, grade, price);
     menu->PopGetArtifactCtr->ShowGetChange(changed);
     Frame().RefreshAP();
-    menu->RefreshUI_Artifact();
-    menu->UpdateBattlePower();
+    ShowArtifactsChanged();
     SetActive(false);
 }
 
@@ -95,8 +100,7 @@ void Ctr_PopSelectArtifact::BtnClick_Break() {
         if (!yes || !OwnedArtifact(id)) return;
         AppData().BreakArtifact(id, ap);
         Frame().ShowGetAPAct(Vec2(TR_RootAP->Position()), ap);
-        menu->RefreshUI_Artifact();
-        menu->UpdateBattlePower();
+        ShowArtifactsChanged();
         SetActive(false);
     });
 }

@@ -41,6 +41,7 @@ private:
     void OnShown() override { RefreshUi(); }
     void OnDisabled() override;
     void ShowPrice(Label& label, int price) const;
+    void ShowArtifactsChanged();
 };
 
 class Ctr_PopEquipArtifact : public Showable {

@@ -28,7 +28,7 @@ void Ctr_PopTower::OnDisabled() {
 }
 
 void Ctr_PopTower::RefreshStone() {
-    lbl_Stone->SetText(TableDataMgr::Get3NumDisplyString(Player().Stone.Number()));
+    lbl_Stone->SetText(TableDataMgr::Get3NumDisplayString(Player().Stone.Number()));
 }
 
 void Ctr_PopTower::ShowActivePop() {

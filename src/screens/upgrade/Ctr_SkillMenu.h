@@ -7,24 +7,10 @@
 
 class Ctr_BtnSkill;
 class TabButton;
-struct TableData_Skill;
 
 class Ctr_ItemSkill : public Ctr_ItemCopies {
 public:
     Ctr_ItemSkill() : Ctr_ItemCopies(SkillCopies()) {}
-};
-
-class Ctr_PopSelectSkill : public Ctr_PopSelectCopies {
-public:
-    Ctr_PopSelectSkill() : Ctr_PopSelectCopies(SkillCopies(), "MAX  +{0}") {}
-
-    IconSet* TR_GradeRoot = nullptr;
-    Label *lbl_mana = nullptr, *lbl_time = nullptr, *lbl_skill = nullptr;
-
-private:
-    void HideGrade() override;
-    void ShowGrade(int grade) override;
-    void ShowStats(int idx, int lv) override;
 };
 
 class Ctr_PopEquipSkill : public Ctr_PopEquipCopies {

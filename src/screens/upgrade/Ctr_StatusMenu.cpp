@@ -129,7 +129,7 @@ void Ctr_StatusMenu::RefreshUI_AP() {
 }
 
 void Ctr_StatusMenu::UpdateBattlePower() {
-    lbl_BattlePower->SetText(TableDataMgr::Get3NumDisplyString(AppData().GetNowBattlePower()));
+    lbl_BattlePower->SetText(TableDataMgr::Get3NumDisplayString(AppData().GetNowBattlePower()));
 }
 
 void Ctr_StatusMenu::SetMaxStatLastSibling() {
@@ -205,7 +205,7 @@ void Ctr_StatusMenu::RefreshUI_Ability() {
     Tab_AbilityEquip->SetOn(equipped);
     const int count = std::min(SlotCount(), static_cast<int>(AbilityCtrs.size()));
     for (int i = 0; i < count; ++i) AbilityCtrs[i]->SetInfo(i, SelectAbilityGroup);
-    lbl_Stone->SetText(TableDataMgr::Get3NumDisplyString(Player().Stone.Number()));
+    lbl_Stone->SetText(TableDataMgr::Get3NumDisplayString(Player().Stone.Number()));
     if (equipped) UpdateBattlePower();
 }
 

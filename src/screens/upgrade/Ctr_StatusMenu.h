@@ -45,6 +45,8 @@ public:
     bool isClickOnBtnAbility() const;
     // Puts the artifact in the slot and out of any other; checks neither the index nor the lock.
     void SetSlotArtifact(int slot, const std::string& id);
+    // The mage takes the player's top HP, when it differs, and keeps what HP it has within it.
+    void FitMageToNewHP();
     // Asks, then breaks every unequipped artifact of grade 4 or lower.
     void BtnClick_AllbreakArtifact();
 
@@ -92,7 +94,6 @@ private:
     void NoticePowerOfEquippedPage();
     bool NoticeArtifactSlots();
     void BreakArtifacts(const std::vector<std::string>& ids);
-    void FitMageToNewHP();
     HoldRepeat& RerollHold() const;
 
     int rerollGroup_ = 0;

@@ -65,7 +65,6 @@ void Ctr_StatusMenu::SetSlotArtifact(int slot, const std::string& id) {
     FitMageToNewHP();
 }
 
-// An artifact of HP raises or lowers the mage's top HP at once, and what HP it has stays within it.
 void Ctr_StatusMenu::FitMageToNewHP() {
     ChrController& mage = Mage();
     if (mage.IsDead() || mage.SetHp.Number() == AppData().GetNowPlayerHP()) return;

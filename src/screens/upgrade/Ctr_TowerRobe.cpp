@@ -88,7 +88,7 @@ void Ctr_TowerRobe::ShowLevelLook(int level) {
 }
 
 void Ctr_TowerRobe::ShowPrices(int level) {
-    lbl_payStone->SetText(TableDataMgr::Get3NumDisplyString(Common().robe_enchant_pay));
+    lbl_payStone->SetText(TableDataMgr::Get3NumDisplayString(Common().robe_enchant_pay));
     ColorCost(*lbl_payStone, Common().robe_enchant_pay, Player().Stone.Number());
     ShowPrice(*lbl_payAP, AtLevel(Common().list_robe_enchant_pay_guard, level), Player().AP.Number());
     ShowPrice(*lbl_payGem, AtLevel(Common().list_robe_enchant_pay_bless, level), Player().Gem.Number());

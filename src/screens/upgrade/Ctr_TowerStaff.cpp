@@ -115,12 +115,12 @@ int Ctr_TowerStaff::RefreshGauge(const TableData_Staff* nowData, const UpStatInf
         lbl_staffExp->SetText("Max");
         img_Gauge->fill = 1;
     } else {
-        lbl_staffExp->SetText(TableDataMgr::Get3NumDisplyString(standing.progress) + "/" +
-                              TableDataMgr::Get3NumDisplyString(standing.need));
+        lbl_staffExp->SetText(TableDataMgr::Get3NumDisplayString(standing.progress) + "/" +
+                              TableDataMgr::Get3NumDisplayString(standing.need));
         img_Gauge->fill = static_cast<float>(static_cast<double>(standing.progress) / standing.need);
         const int64_t step = tower::FeedStep(standing.need);
         const bool lastStep = level + 1 == TopLevel() && standing.Missing() < step;
-        lbl_upPay->SetText(lastStep ? TableDataMgr::Get3NumDisplyString(standing.Missing())
+        lbl_upPay->SetText(lastStep ? TableDataMgr::Get3NumDisplayString(standing.Missing())
                                     : tower::FeedStepText(standing.need));
         ColorCost(*lbl_upPay, lastStep ? standing.Missing() : step, Player().Stone.Number());
     }
@@ -195,7 +195,7 @@ bool Ctr_TowerStaff::OnClickStaffUp() {
     const tower::StaffStanding standing = tower::StaffStandingOf(owned->pay_acc.Number(), row->up_stone);
     if (feedLevel_ + 1 == TopLevel() && !standing.atTop() && standing.Missing() < step) {
         step = standing.Missing();
-        lbl_upPay->SetText(TableDataMgr::Get3NumDisplyString(step));
+        lbl_upPay->SetText(TableDataMgr::Get3NumDisplayString(step));
     }
     if (Player().Stone.Number() < step || level >= TopLevel()) return false;
 

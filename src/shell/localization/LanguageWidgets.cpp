@@ -14,15 +14,6 @@ Language CurrentLanguage() {
     return LocalizedManager::Instance().CurrentLanguage();
 }
 
-const char* NativeName(Language language) {
-    switch (language) {
-        case Language::Korean: return "한국어";
-        case Language::Japanese: return "日本語";
-        case Language::ChineseTraditional: return "中文(繁體)";
-        default: return "ENGLISH";
-    }
-}
-
 }  // namespace
 
 void LocalizeImage::OnFirstShown() {
@@ -42,7 +33,7 @@ void LocalizeImage::Apply() {
 
 void LocalizedSelectLanguage::InitView() {
     Mark(CurrentLanguage());
-    if (lbl_SelectLang) lbl_SelectLang->SetText(NativeName(CurrentLanguage()));
+    if (lbl_SelectLang) lbl_SelectLang->SetText(InfoOf(CurrentLanguage()).label);
     if (!OnlyDebugShow) return;
     for (Object* object : List_HideObject_OnRelease) object->SetActive(false);
 }

@@ -1,5 +1,21 @@
 #include "shell/localization/LocalizedData.h"
 
+namespace {
+
+#define TOVRIN_LANGUAGE_COLUMN(Name, member, code, translated, label) &LocalizedData::member,
+constexpr std::string LocalizedData::*Columns[] = {TOVRIN_LANGUAGES(TOVRIN_LANGUAGE_COLUMN)};
+#undef TOVRIN_LANGUAGE_COLUMN
+
+}  // namespace
+
+std::string& LocalizedData::Text(SystemLanguage language) {
+    return this->*Columns[static_cast<size_t>(language)];
+}
+
+const std::string& LocalizedData::Text(SystemLanguage language) const {
+    return this->*Columns[static_cast<size_t>(language)];
+}
+
 bool HasKorean(std::string_view text) {
     // Hangul takes three bytes, the first of them 1110xxxx.
     for (size_t i = 0; i + 2 < text.size(); ++i) {

@@ -6,12 +6,27 @@
 #include <vector>
 
 #include "engine/data/Fields.h"
+#include "platform/Languages.h"
 
+// JSON_FIELDS names its fields as written, so a list that a macro makes is expanded first.
+#define TOVRIN_EXPANDED_FIELDS(...) JSON_FIELDS(__VA_ARGS__)
+#define TOVRIN_LANGUAGE_TEXT(Name, member, code, translated, label) std::string member;
+#define TOVRIN_LANGUAGE_MEMBER(Name, member, code, translated, label) member,
+
+// One text in every language: kr, en, jp, cntw, ..., by the members of Languages.
 struct LocalizedData {
-    std::string key, kr, en, jp, cntw;
+    std::string key;
+    TOVRIN_LANGUAGES(TOVRIN_LANGUAGE_TEXT)
     std::string path, file, place;  // Where the text is used; notes for translators.
-    JSON_FIELDS(key, kr, en, jp, cntw, path, file, place)
+    TOVRIN_EXPANDED_FIELDS(key, TOVRIN_LANGUAGES(TOVRIN_LANGUAGE_MEMBER) path, file, place)
+
+    std::string& Text(SystemLanguage language);
+    const std::string& Text(SystemLanguage language) const;
 };
+
+#undef TOVRIN_LANGUAGE_MEMBER
+#undef TOVRIN_LANGUAGE_TEXT
+#undef TOVRIN_EXPANDED_FIELDS
 
 struct LocalizedDataList {
     std::string date;

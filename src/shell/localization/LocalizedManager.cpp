@@ -17,36 +17,17 @@ namespace {
 constexpr char kSettingsAsset[] = "settings/LocalizedHelpSettings.json";
 constexpr char kLanguagePref[] = "SELECTLANGUAGE";
 
-struct LanguageInfo {
-    Language language;
-    std::string_view name;
-    std::string LocalizedData::*column;
-    const char* untranslatedMark;
-};
-
-// English comes first: it stands in for every language that is not listed.
-constexpr LanguageInfo kLanguages[] = {
-    {Language::English, "English", &LocalizedData::en, "[en]"},
-    {Language::Korean, "Korean", &LocalizedData::kr, "[kr]"},
-    {Language::Japanese, "Japanese", &LocalizedData::jp, "[jp]"},
-    {Language::ChineseTraditional, "ChineseTraditional", &LocalizedData::cntw, "[cntw]"}};
-
-template <class Value>
-const LanguageInfo& InfoBy(Value LanguageInfo::*field, Value value) {
-    const auto* found = std::ranges::find(kLanguages, value, field);
-    return found == std::end(kLanguages) ? kLanguages[0] : *found;
-}
-
-const LanguageInfo& Info(Language language) {
-    return InfoBy(&LanguageInfo::language, language);
-}
-
+// Any language that isn't translated is shown in English.
 Language Selectable(Language language) {
-    return language == Language::Korean || language == Language::Japanese ? language : Language::English;
+    return InfoOf(language).translated ? language : FallbackLanguage;
 }
 
+// The name of a stored choice. One that names no language, which an older or a tampered file may hold, gives English.
 Language LanguageNamed(std::string_view name) {
-    return Selectable(InfoBy(&LanguageInfo::name, name).language);
+    const auto* found = std::ranges::find(Languages, name, &LanguageInfo::name);
+    if (found != std::end(Languages)) return Selectable(found->language);
+    LogWarning("{} names no language that the game knows; English is used", name);
+    return FallbackLanguage;
 }
 
 template <class T>
@@ -90,9 +71,9 @@ void LocalizedManager::LoadLocalizeData() {
     if (CompleteLoadLocalizeData) return;
     CompleteLoadLocalizeData = true;
 
-    if (auto packaged = Settings ? Parsed<LocalizedDataList>(ReadAsset(Settings->LocaizedDataFile)) : std::nullopt) {
+    if (auto packaged = Settings ? Parsed<LocalizedDataList>(ReadAsset(Settings->LocalizedDataFile)) : std::nullopt) {
         auto other = Parsed<LocalizedDataList>(ReadFile(OverridePath()));
-        LocalDataList = std::move(other && VersionCompaire(other->version, packaged->version) > 0 ? *other : *packaged);
+        LocalDataList = std::move(other && VersionCompare(other->version, packaged->version) > 0 ? *other : *packaged);
     }
     SetLocalizedDic();
     SelectStartLanguage();
@@ -108,12 +89,12 @@ void LocalizedManager::SelectStartLanguage() {
     if (Preferences().Has(kLanguagePref)) {
         curLanguage = LanguageNamed(Preferences().GetString(kLanguagePref));
     } else if (const Platform* platform = Platform::CurrentOrNull()) {
-        const Language system = LanguageNamed(LanguageName(platform->device.language));
+        const Language system = Selectable(platform->device.language);
         if (system != curLanguage) ChangeGameLanguage(system);
     }
 }
 
-int LocalizedManager::VersionCompaire(std::string_view leftVer, std::string_view rightVer) {
+int LocalizedManager::VersionCompare(std::string_view leftVer, std::string_view rightVer) {
     const std::vector<std::string> left = SplitText(leftVer, '.'), right = SplitText(rightVer, '.');
     const auto number = [](const std::string& part) { return std::strtoll(part.c_str(), nullptr, 10); };
     const auto [inLeft, inRight] = std::ranges::mismatch(left, right, {}, number, number);
@@ -143,7 +124,7 @@ std::string LocalizedManager::GetLocalizeString(std::string_view str, std::span<
 const std::string& LocalizedManager::GetLocalizedStringByKey(std::string_view key) const {
     const auto found = Dic_LocalizeData.find(key);
     if (found == Dic_LocalizeData.end()) throw std::out_of_range("No text has the key " + std::string(key));
-    return LocalDataList.LocalizedList[found->second].*Info(curLanguage).column;
+    return LocalDataList.LocalizedList[found->second].Text(curLanguage);
 }
 
 void LocalizedManager::SetLocalizeText(Label& text, std::string_view str) {
@@ -164,7 +145,7 @@ void LocalizedManager::Translate(KnownLabel& known, std::string_view str) {
 void LocalizedManager::ChangeGameLanguage(Language language) {
     LoadLocalizeData();
     curLanguage = Selectable(language);
-    Preferences().SetString(kLanguagePref, Info(curLanguage).name);
+    Preferences().SetString(kLanguagePref, std::string(InfoOf(curLanguage).name));
     for (auto& [address, known] : List_LocalizeText) {
         if (known.label) Translate(known, known.label->Text());
     }
@@ -174,12 +155,12 @@ void LocalizedManager::AddNewLocalizeData(const std::string& str) {
     LoadLocalizeData();
     if (!Dic_LocalizeData.emplace(str, LocalDataList.LocalizedList.size()).second) return;
     LocalDataList.LocalizedList.push_back({.key = str});
-    for (const LanguageInfo& info : kLanguages) AddNewLanguageLocalizeData(str, info.language);
+    for (const LanguageInfo& info : Languages) AddNewLanguageLocalizeData(str, info.language);
 }
 
 void LocalizedManager::AddNewLanguageLocalizeData(const std::string& str, Language language) {
     LoadLocalizeData();
-    const LanguageInfo& info = Info(language);
-    LocalDataList.LocalizedList[Dic_LocalizeData.at(str)].*info.column =
-        language == Language::Korean ? str : info.untranslatedMark + str;
+    const std::string untranslatedMark = fmt::format("[{}]", InfoOf(language).member);
+    LocalDataList.LocalizedList[Dic_LocalizeData.at(str)].Text(language) =
+        language == Language::Korean ? str : untranslatedMark + str;
 }

@@ -12,19 +12,20 @@
 #include <unordered_map>
 
 #include "engine/core/Single.h"
+#include "platform/Languages.h"
 #include "shell/localization/Localize.h"
 #include "shell/localization/LocalizedData.h"
 
 class Label;
 
-// Chinese is carried by the file but never selected.
-enum class Language { English = 10, Japanese = 22, Korean = 23, ChineseTraditional = 41 };
+// The device's languages are the localization's (platform/Languages.h): one list, one enumeration.
+using Language = SystemLanguage;
 
 // The packaged settings/LocalizedHelpSettings.json.
 struct LocalizedHelpSetting {
-    std::string LocaizedDataFile;  // the asset's name
+    std::string LocalizedDataFile;  // the asset's name
     bool UseLocalizedHelper = true;
-    JSON_FIELDS(LocaizedDataFile, UseLocalizedHelper)
+    JSON_FIELDS(LocalizedDataFile, UseLocalizedHelper)
 };
 
 class LocalizedManager : public LongLived<LocalizedManager> {
@@ -38,7 +39,7 @@ public:
     const std::string& GetLocalizedStringByKey(std::string_view key) const;
     // The label follows later changes of language too.
     void SetLocalizeText(Label& text, std::string_view str);
-    // Any language but Korean and Japanese selects English. The choice is stored.
+    // A language that isn't translated selects English. The choice is stored.
     void ChangeGameLanguage(Language language);
     // Loads the data first if need be, since that is what settles the language.
     Language CurrentLanguage();
@@ -46,7 +47,7 @@ public:
 
     bool UseLocalize() const { return Settings && Settings->UseLocalizedHelper; }
     // 1, 0 or -1 as the left dotted version is newer, alike as far as both go, or older.
-    static int VersionCompaire(std::string_view leftVer, std::string_view rightVer);
+    static int VersionCompare(std::string_view leftVer, std::string_view rightVer);
     // A file here replaces the packaged texts when its version is newer.
     static std::filesystem::path OverridePath();
 

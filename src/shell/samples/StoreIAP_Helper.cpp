@@ -68,5 +68,5 @@ void StoreIAP_Helper::RestorePurchase() {
 }
 
 void StoreIAP_Helper::ReturnPurchaseResult(bool success, const std::string& productId) const {
-    if (_PurchaseResultCallbak) _PurchaseResultCallbak(success, productId);
+    if (_PurchaseResultCallback) _PurchaseResultCallback(success, productId);
 }

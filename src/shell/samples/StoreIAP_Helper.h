@@ -17,7 +17,7 @@ public:
     void ReturnPurchaseResult(bool success, const std::string& productId) const;
 
     std::vector<std::string> Got_NonConsumableItemList;  // What was owned when the store started.
-    std::function<void(bool success, const std::string& productId)> _PurchaseResultCallbak;
+    std::function<void(bool success, const std::string& productId)> _PurchaseResultCallback;
 
 private:
     void OnFirstRun() override { InitializePurchasing(); }

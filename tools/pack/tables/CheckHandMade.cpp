@@ -32,24 +32,33 @@ void CheckMobs(const Table<TableData_Mob>& mobs) {
                  "must end with a boss for each map and then boss_devil_king");
 }
 
+// The attacks are checked against the mage's figure by CheckSkillAttacks.
 void CheckSkills(const Table<TableData_Skill>& skills) {
     using Skill = TableData_Skill;
-    constexpr int kFirstBuff = 101;
-    const std::vector<std::string> attacks = SplitText(
-        "dart icethorn groundspike fireboom icelance fireball coldwind divinearrow lightning firewall cyclone rockfall "
-        "needlerain thunder_storm fire_storm",
-        ' ');
-    const std::vector<std::string> buffs = SplitText("iceguard heal bufint timereduce managuard", ' ');
-
+    const std::string buffList = "BuffSkillIds in src/tables/TableRows.h";
+    RequireUnique(skills, &Skill::_id);
     RequireUnique(skills, &Skill::idx);
     RequireGrades(skills, 1, kTopSoulGrade);
     RequireValueText(skills, &Skill::label);
-    skills.Require(skills.rows.size() == attacks.size() + buffs.size(), "must hold 15 attacks and 5 buffs");
     for (const Skill& skill : skills) {
-        const std::vector<std::string>& ids = skill.idx < kFirstBuff ? attacks : buffs;
-        const size_t index = skill.idx < kFirstBuff ? skill.idx : skill.idx - kFirstBuff;
-        skills.Require(skill, index < ids.size() && ids[index] == skill._id, "the battle knows this idx by another id");
+        skills.Require(skill, !skill.shout.empty(), "needs a shout");
         skills.Require(skill, skill.std > 0 && skill.cooltime > 0, "std and cooltime must be above 0");
+        skills.Require(skill, skill.idx >= 0, "idx must be 0 or more");
+        if (skill.idx < kFirstBuffIdx) continue;
+        const size_t buff = skill.idx - kFirstBuffIdx;
+        skills.Require(skill, buff < std::size(BuffSkillIds),
+                       fmt::format("the battle applies no buff at idx {} ({} go from {} to {})", skill.idx, buffList,
+                                   kFirstBuffIdx, kFirstBuffIdx + std::size(BuffSkillIds) - 1));
+        skills.Require(skill, buff == 0 || BuffSkillIds[buff] == skill._id,
+                       fmt::format("the battle applies {} at idx {} ({})", BuffSkillIds[buff], skill.idx, buffList));
+        skills.Require(skill, !skill.grand && !skill.targeted && !skill.area,
+                       "a buff is neither grand, targeted nor area");
+    }
+    for (size_t buff = 1; buff < std::size(BuffSkillIds); ++buff) {
+        const int idx = kFirstBuffIdx + static_cast<int>(buff);
+        skills.Require(skills.Find(&Skill::idx, idx),
+                       fmt::format("has no row at idx {} for the buff {}, which the battle applies ({})", idx,
+                                   BuffSkillIds[buff], buffList));
     }
 }
 

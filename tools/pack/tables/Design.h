@@ -46,3 +46,5 @@ const TableData_Upgrade* UpgradeOfQuest(const Design& design, const std::string&
 
 // Every id has its character, icon or background in the content folder.
 void CheckArt(const Design& design, const std::filesystem::path& contentDir);
+// Every attack skill is one of the mage's attacks (content/characters/mage.json), at the place of its idx.
+void CheckSkillAttacks(const Design& design, const std::filesystem::path& contentDir);

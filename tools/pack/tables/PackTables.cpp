@@ -7,6 +7,7 @@
 void PackTables(const PackPaths& paths) {
     const Design design = LoadDesign(paths.Content() / "tables");
     CheckArt(design, paths.Content());
+    CheckSkillAttacks(design, paths.Content());
 
     const std::string key = BuildSettings::Read(paths.settings / "build.json").table_key;
     const auto write = [&](const char* asset, const auto& table) {

@@ -7,6 +7,7 @@
 
 #include "engine/core/Files.h"
 #include "pack/Tsv.h"
+#include "platform/Languages.h"
 #include "shell/localization/LocalizedData.h"
 
 namespace {
@@ -28,6 +29,16 @@ std::multiset<std::string_view> Markup(std::string_view text) {
     return found;
 }
 
+// "Korean, English and Japanese": the columns of a row, from the list of languages.
+std::string ColumnNames() {
+    std::string names;
+    for (size_t i = 0; i < TranslatedLanguages.size(); ++i) {
+        if (i > 0) names += i + 1 == TranslatedLanguages.size() ? " and " : ", ";
+        names += InfoOf(TranslatedLanguages[i]).name;
+    }
+    return names;
+}
+
 std::string OnOneLine(std::string text) {
     for (size_t at; (at = text.find('\n')) != std::string::npos;) text.replace(at, 1, "\\n");
     return text;
@@ -43,15 +54,22 @@ Translations::Translations(const std::filesystem::path& localeDir) : localeDir_(
 }
 
 void Translations::Add(const std::vector<std::string>& cells, const std::string& place) {
-    if (cells.size() != 3 || std::ranges::count(cells, "") > 0) {
-        faults.push_back(place + ": a row is Korean, English and Japanese with a tab between them");
+    if (cells.size() > TranslatedLanguages.size()) {
+        faults.push_back(
+            fmt::format("{}: more cells than languages: a row is {} with a tab between them", place, ColumnNames()));
+        return;
+    }
+    for (size_t column = 0; column < TranslatedLanguages.size(); ++column) {
+        if (column < cells.size() && !cells[column].empty()) continue;
+        faults.push_back(fmt::format("{}: no {} text (column {}): a row is {} with a tab between them", place,
+                                     InfoOf(TranslatedLanguages[column]).name, column + 1, ColumnNames()));
         return;
     }
     const std::string& key = cells[0];
-    if (Markup(cells[1]) != Markup(key) || Markup(cells[2]) != Markup(key)) {
+    if (std::ranges::any_of(cells, [&key](const std::string& text) { return Markup(text) != Markup(key); })) {
         faults.push_back(place + ": a translation's placeholders or tags differ from the Korean text's");
     }
-    const auto [entry, isNew] = entries_.try_emplace(key, Entry{cells[1], cells[2], place});
+    const auto [entry, isNew] = entries_.try_emplace(key, Entry{{cells.begin() + 1, cells.end()}, place});
     if (!isNew)
         duplicates.push_back(fmt::format("{}: \"{}\" is already at {}", place, OnOneLine(key), entry->second.place));
 }
@@ -81,7 +99,9 @@ std::string Translations::ToJson() const {
     LocalizedDataList list;
     list.version = "1.0.0";
     for (const auto& [key, entry] : entries_) {
-        list.LocalizedList.push_back({.key = key, .kr = key, .en = entry.english, .jp = entry.japanese});
+        LocalizedData& row = list.LocalizedList.emplace_back(LocalizedData{.key = key});
+        row.Text(TranslatedLanguages[0]) = key;
+        for (size_t i = 0; i < entry.texts.size(); ++i) row.Text(TranslatedLanguages[i + 1]) = entry.texts[i];
     }
     return fields::ToJson(list);
 }

@@ -29,7 +29,8 @@ public:
 
 private:
     struct Entry {
-        std::string english, japanese, place;
+        std::vector<std::string> texts;  // one for each translated language after Korean, in their order
+        std::string place;
     };
 
     void Add(const std::vector<std::string>& cells, const std::string& place);
