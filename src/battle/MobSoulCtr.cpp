@@ -17,6 +17,23 @@ void ShowOnlyGrade(const std::vector<Object*>& looks, int grade) {
     for (int i = 0; i < std::ssize(looks); ++i) looks[i]->SetActive(i + 1 == grade);
 }
 
+// The box that a loop of the figure's idle sweeps, in art units: a flapping wing then keeps within the soul's size as
+// a still body does. One loop is let pass first, past the blend from the rig's rest.
+Rect IdleEnvelope(Animator& figure) {
+    constexpr int Samples = 16;
+    figure.Play("idle_1");
+    const float loop = figure.StateLength();
+    figure.Advance(loop);
+    Rect envelope = figure.PosedBounds();
+    for (int sample = 0; sample < Samples; ++sample) {
+        figure.Advance(loop / Samples);
+        const Rect posed = figure.PosedBounds();
+        envelope = Rect::Between(glm::min(envelope.Min(), posed.Min()), glm::max(envelope.Max(), posed.Max()));
+    }
+    figure.Play("idle_1");
+    return envelope;
+}
+
 }  // namespace
 
 const TableData_Mob* MobSoulCtr::NowSoulMob() const {
@@ -53,8 +70,7 @@ void MobSoulCtr::ShowFigure(const TableData_Mob& mob) {
     const std::string rig = "characters/" + mob._id;
     if (!ani_figure || !Animator::RigExists(rig)) return;
     ani_figure->SetRig(rig);
-    ani_figure->Play("idle_1");
-    const Rect art = ani_figure->Bounds();
+    const Rect art = IdleEnvelope(*ani_figure);
     const float fit = figureSize / (std::max(art.width, art.height) * ArtUnit);
     Object& figure = ani_figure->Owner();
     figure.scale = Vec2(fit);

@@ -18,8 +18,8 @@ public:
     const TableData_Mob* NowSoulMob() const;
 
     std::vector<Drawable*> renders;
-    // The soul's own monster, drawn with its largest side `figureSize` world units long at grade 1 and centred on the
-    // companion. Optional.
+    // The soul's own monster, idling within a box whose largest side is `figureSize` world units long at grade 1,
+    // centred on the companion. Optional.
     Animator* ani_figure = nullptr;
     float figureSize = 0.7f;
     std::vector<Color> colors_grade;  // Indexed by the grade itself.

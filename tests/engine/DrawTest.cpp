@@ -30,6 +30,14 @@ struct Drawing : testing::Test, TestEngine {
         return graphics.DrawFrame();
     }
 
+    // Only in the next frame.
+    void DrawOnce(Paint paint) {
+        Object& overlay = Root().AddChild("overlay");
+        overlay.Add<PaintedOverlay>(std::move(paint));
+        graphics.DrawFrame();
+        overlay.SetActive(false);
+    }
+
     // As 0xRRGGBB.
     int ColorAt(Vec2 canvasPoint) const {
         const Bitmap& frame = graphics.Frame();
@@ -80,6 +88,43 @@ TEST_F(Drawing, WhatWasDrawnSurvivesWhenTheRoomForImagesRunsOut) {
     });
     EXPECT_EQ(ColorAt({50, 50}), 0xff0000);
     EXPECT_EQ(ColorAt({150, 50}), 0x00ff00);
+}
+
+// Draws the sprite texel for pixel at the bottom left and answers by how much the frame's colours differ from the
+// sprite's own at most (over black, premultiplied colours are what is shown).
+int LargestDifferenceFromItsPixels(Drawing& test, const Sprite& sprite) {
+    test.DrawOnce([&](Painter& painter) {
+        const Vec2 texels = glm::abs(sprite.topRight - sprite.bottomLeft);
+        painter.DrawSprite(sprite, {0, 0, texels.x / painter.PixelsPerUnit(), texels.y / painter.PixelsPerUnit()},
+                           Color::White);
+    });
+    const Bitmap own = test.engine.Get<Atlas>().ReadPixels(sprite);
+    const Bitmap& frame = test.graphics.Frame();
+    int largest = 0;
+    for (int y = 0; y < own.height; ++y) {
+        for (int x = 0; x < own.width; ++x) {
+            const std::uint32_t shown = frame.Row(frame.height - own.height + y)[x], meant = own.Row(y)[x];
+            for (int shift = 0; shift < 24; shift += 8)
+                largest = std::max(largest, std::abs(int(shown >> shift & 0xff) - int(meant >> shift & 0xff)));
+        }
+    }
+    return largest;
+}
+
+TEST_F(Drawing, ALargePageHoldsWhatIsDrawnAndShowsItsPixelsAgainOnceEmptied) {
+    const Sprite& portrait = Sprite::Get("portraits/mage");
+    EXPECT_LE(LargestDifferenceFromItsPixels(*this, portrait), 2);
+    EXPECT_LT(graphics.TextureBytes(), std::size_t(8) << 20) << "the interface's page as packed is over 50 MB";
+
+    // Long after, pictures fill the page: it is emptied, and the portrait comes back where there is room.
+    RunSeconds(11);
+    DrawOnce([](Painter& painter) {
+        const int generation = painter.ImageGeneration();
+        const std::vector<uint32_t> pixels(1000 * 1000, 0xff00ff00);
+        while (painter.ImageGeneration() == generation)
+            painter.AddImage(1000, 1000, reinterpret_cast<const uint8_t*>(pixels.data()), 1000 * 4);
+    });
+    EXPECT_LE(LargestDifferenceFromItsPixels(*this, portrait), 2);
 }
 
 TEST_F(Drawing, TheWorldGoesByLayerAndThenLowerZInFront) {

@@ -16,8 +16,9 @@
 
 namespace {
 
-// The largest souls there are: at the top grade, the figures are at their biggest.
-const std::vector<std::string> TopSouls{"dragon_gold", "phoenix", "knight_holy", "serpent_star", "reaper"};
+// The largest souls there are: at the top grade, the figures are at their biggest. The tallest two, the phoenix and the
+// star serpent, take the row over the hat, where the room is least.
+const std::vector<std::string> TopSouls{"dragon_gold", "reaper", "knight_holy", "phoenix", "serpent_star"};
 
 struct Shape {
     const char* name;
@@ -77,6 +78,10 @@ TEST_P(BesideTheMage, SoulsAreWholeAndClearAndTheBubbleKeepsOffTheMage) {
             ++seenHome[soul.name];
             SCOPED_TRACE(fmt::format("{} at moment {}, at {}, {}", soul.name, moment, soul.box.x, soul.box.y));
             EXPECT_EQ(soul.box.Intersection(canvas), soul.box) << "cut by the screen's edge";
+            // Large enough to read at a glance: near the mage's head at grade 1, and a tenth larger for each grade
+            // above.
+            const float grown = 1 + 0.1f * static_cast<float>(home.at(soul.name)->NowSoulMob()->grade - 1);
+            EXPECT_GE(std::max(soul.box.width, soul.box.height), 75 * grown) << "too small to read";
             for (const DrawnBox& other : boxes) {
                 if (other.kind == "control" || other.kind == "text") {
                     EXPECT_FALSE(Meet(soul.box, other.box)) << "on " << other.name;
@@ -87,6 +92,10 @@ TEST_P(BesideTheMage, SoulsAreWholeAndClearAndTheBubbleKeepsOffTheMage) {
             }
             if (atRest && Frame().Obj_comment->IsLive()) {
                 EXPECT_FALSE(Meet(soul.box, FromTop(*Frame().Obj_comment))) << "under the bubble";
+            }
+            const auto mage = std::ranges::find(boxes, "mage", &DrawnBox::name);
+            if (atRest && mage != boxes.end()) {
+                EXPECT_FALSE(Meet(soul.box, mage->box)) << "on the mage";
             }
             for (const Rect& before : souls) EXPECT_FALSE(Meet(soul.box, before)) << "inside another soul";
             souls.push_back(soul.box);

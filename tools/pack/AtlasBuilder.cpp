@@ -67,19 +67,24 @@ struct AtlasBuilder::Page {
         return true;
     }
 
-    Bitmap Compose() const {
-        Bitmap bitmap(width, height + spareRows);
-        bitmap.Paste(Bitmap(Atlas::WhiteSide, Atlas::WhiteSide, 0xffffffff), 0, 0);
-        for (const Entry* entry : entries)
-            for (const Copy& copy : entry->copies) bitmap.Paste(copy.padded, copy.x, copy.y);
-        return bitmap;
+    // The copies one after the other, each coded on its own so that it can be read alone.
+    std::string Code() const {
+        std::string file;
+        for (Entry* entry : entries) {
+            for (Copy& copy : entry->copies) {
+                copy.offset = file.size();
+                file += copy.padded.Encode();
+                copy.bytes = file.size() - copy.offset;
+            }
+        }
+        return file;
     }
 
     std::string group, name;
     int spareRows = 0;
     int width = Atlas::WhiteSide, height = Atlas::WhiteSide;
     std::vector<Shelf> shelves;
-    std::vector<const Entry*> entries;
+    std::vector<Entry*> entries;
 };
 
 void AtlasBuilder::Add(const std::string& name, Bitmap bitmap, Vec2 size, SliceBorder border) {
@@ -122,9 +127,8 @@ std::vector<AtlasBuilder::Page> AtlasBuilder::LayOut() {
 
 void AtlasBuilder::Write(const std::filesystem::path& folder) {
     const std::vector<Page> pages = LayOut();
-    ForEachInParallel(pages, [&](const Page& page) {
-        WriteAsset(folder / "pages" / (page.name + ".page"), page.Compose().Encode());
-    });
+    ForEachInParallel(pages,
+                      [&](const Page& page) { WriteAsset(folder / "pages" / (page.name + ".page"), page.Code()); });
 
     Json index;
     for (const Page& page : pages)
@@ -139,8 +143,8 @@ void AtlasBuilder::Write(const std::filesystem::path& folder) {
         for (int i = int(entry.copies.size()) - 1; i >= 0; --i) {
             const Copy& copy = entry.copies[i];
             const double shrink = 1 << i;
-            json.Slot("copies").Push(
-                Numbers({copy.x + 1.0, copy.y + 1.0, (full.width - 2) / shrink, (full.height - 2) / shrink}));
+            json.Slot("copies").Push(Numbers({copy.x + 1.0, copy.y + 1.0, (full.width - 2) / shrink,
+                                              (full.height - 2) / shrink, double(copy.offset), double(copy.bytes)}));
         }
         index.Slot("sprites").Set(name, std::move(json));
     }

@@ -17,13 +17,14 @@ public:
     void Add(const std::string& name, Bitmap bitmap, Vec2 size, SliceBorder border = {});
     // Only the size and the border are filled in.
     const Sprite* Find(std::string_view name) const;
-    // Writes atlas.json and pages/*.page.
+    // Writes atlas.json and pages/*.page, in which each copy of a sprite is coded on its own.
     void Write(const std::filesystem::path& folder);
 
 private:
     struct Copy {
         Bitmap padded;
         int x = 0, y = 0;
+        std::size_t offset = 0, bytes = 0;  // in the page's file
     };
 
     struct Entry {

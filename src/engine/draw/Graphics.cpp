@@ -61,23 +61,25 @@ Graphics::Graphics() : device_(std::make_unique<SoftwareDevice>()) {}
 
 void Graphics::SetDevice(std::unique_ptr<RenderDevice> device) {
     device_ = std::move(device);
-    if (hasDrawn_) Engine::Current().Get<Atlas>().ClearSpare();
+    if (hasDrawn_) Engine::Current().Get<Atlas>().ForgetDevice();
 }
 
 int Graphics::DrawFrame() {
     Engine& engine = Engine::Current();
     Atlas& atlas = engine.Get<Atlas>();
     hasDrawn_ = true;
-    atlas.BeginFrame();
-    device_->BeginFrame(Nearest<int>(engine.screen.pixels.x), Nearest<int>(engine.screen.pixels.y));
-
-    Painter painter(*device_, atlas, engine.screen.CanvasSize(), engine.screen.pixels);
+    atlas.BeginFrame(engine.time.real);
+    atlas.UnloadStalePages(*device_);
     const DrawList list(engine);
     const auto cover = std::ranges::find_if(list.overlays.rbegin(), list.overlays.rend(), &Overlay::CoversScreen);
     const bool covered = cover != list.overlays.rend();
-    if (const Camera* camera = Camera::Main(); camera && camera->drawsWorld && !covered) {
-        DrawWorld(painter, *camera, list);
-    }
+    const Camera* camera = Camera::Main();
+    const bool drawsWorld = camera && camera->drawsWorld && !covered;
+    device_->BeginFrame(Nearest<int>(engine.screen.pixels.x), Nearest<int>(engine.screen.pixels.y),
+                        drawsWorld && camera->bloom.enabled);
+
+    Painter painter(*device_, atlas, engine.screen.CanvasSize(), engine.screen.pixels);
+    if (drawsWorld) DrawWorld(painter, *camera, list);
     for (auto overlay = covered ? std::prev(cover.base()) : list.overlays.begin(); overlay != list.overlays.end();
          ++overlay) {
         const Painter::Scope scope(painter);

@@ -119,14 +119,8 @@ bool Painter::IsVisible(const Rect& rect) const {
 Sprite Painter::AddImage(int width, int height, const std::uint8_t* rgba, int pitch) {
     const Bitmap padded =
         Bitmap::FromStraightAlpha(width, height, rgba, pitch).Cropped({-1, -1, width + 2, height + 2});
-    std::optional<PixelBox> box = atlas_.TakeSpare(padded.width, padded.height);
-    if (!box) {
-        Flush();
-        atlas_.ClearSpare();
-        box = atlas_.TakeSpare(padded.width, padded.height);
-        if (!box) return {};
-    }
-    atlas_.Load(device_, Atlas::InterfacePage);
+    const std::optional<PixelBox> box = atlas_.TakeSpare(device_, padded.width, padded.height, [this] { Flush(); });
+    if (!box) return {};
     device_.UpdatePage(Atlas::InterfacePage, box->x, box->y, padded);
     return {.size = {width, height},
             .page = Atlas::InterfacePage,
@@ -145,7 +139,9 @@ void Painter::Bloom(float threshold, float intensity) {
 
 void Painter::Flush() {
     if (pending_.empty()) return;
-    atlas_.Load(device_, page_);
+    // In texels until now, for the page may have grown since they were added.
+    const Vec2 pageSize = atlas_.PageSize(page_);
+    for (DeviceVertex& vertex : pending_) vertex.uv /= pageSize;
     device_.DrawTriangles(page_, pending_);
     pending_.clear();
     ++drawCalls_;
@@ -162,14 +158,14 @@ const Sprite& Painter::ResolutionFor(const Sprite& sprite, Vec2 drawnSize) const
 
 void Painter::AddFan(const Sprite& sprite, std::span<const Corner> corners) {
     if (corners.size() < 3 || state.opacity <= 0 || state.clip.IsEmpty()) return;
-    const Vec2 pageSize = atlas_.PageSize(sprite.page);
+    const Vec2 shift = atlas_.Place(device_, sprite, [this] { Flush(); });
     const auto toDevice = [&](const Corner& corner) -> DeviceVertex {
         const Color& color = corner.color;
         const float alpha = std::min(color.a * state.opacity, 1.f);
         return {ToPixels(state.transform * corner.position),
                 {ToByte(color.r * alpha), ToByte(color.g * alpha), ToByte(color.b * alpha),
                  ToByte(alpha * (1 - state.additive))},
-                (sprite.bottomLeft + (sprite.topRight - sprite.bottomLeft) * corner.uv) / pageSize};
+                sprite.bottomLeft + shift + (sprite.topRight - sprite.bottomLeft) * corner.uv};
     };
     const DeviceVertex hub = toDevice(corners[0]);
     DeviceVertex previous = toDevice(corners[1]);

@@ -23,8 +23,8 @@ public:
 
     virtual ~RenderDevice() = default;
 
-    // Starts a black frame of that many pixels.
-    virtual void BeginFrame(int width, int height) = 0;
+    // Starts a black frame of that many pixels. Bloom may be asked for only when `blooms` is set.
+    virtual void BeginFrame(int width, int height, bool blooms) = 0;
     virtual void DrawTriangles(int page, std::span<const DeviceVertex> vertices) = 0;
     // Adds a blurred copy of whatever in the frame is brighter than `threshold` (0 to 1). Answers the draw calls it
     // took.
@@ -32,7 +32,11 @@ public:
     virtual void EndFrame() = 0;
 
     virtual bool HasPage(int page) const = 0;
-    virtual void LoadPage(int page, Bitmap pixels) = 0;
+    // A page of that size whose texels are all clear, or undefined where the device would take time to clear them:
+    // only the parts that UpdatePage filled are drawn from.
+    virtual void MakePage(int page, int width, int height) = 0;
+    // Makes a page larger. Its texels stay where they are.
+    virtual void ResizePage(int page, int width, int height) = 0;
     virtual void UpdatePage(int page, int x, int y, const Bitmap& pixels) = 0;
     virtual void UnloadPage(int page) = 0;
 };

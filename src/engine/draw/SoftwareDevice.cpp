@@ -175,7 +175,7 @@ std::uint32_t Screened(std::uint32_t pixel, Wide light) {
 
 }  // namespace
 
-void SoftwareDevice::BeginFrame(int width, int height) {
+void SoftwareDevice::BeginFrame(int width, int height, bool /*blooms*/) {
     frame_.width = width;
     frame_.height = height;
     frame_.pixels.assign(std::size_t(width) * height, 0xff000000);
@@ -196,4 +196,11 @@ int SoftwareDevice::Bloom(float threshold, float intensity) {
         for (int x = 0; x < frame_.width; ++x)
             frame_.Row(y)[x] = Screened(frame_.Row(y)[x], Sample(glow, texel(x), texel(y)));
     return 1;
+}
+
+void SoftwareDevice::ResizePage(int page, int width, int height) {
+    Bitmap& pixels = pages_.at(page);
+    Bitmap larger(width, height);
+    larger.Paste(pixels, 0, 0);
+    pixels = std::move(larger);
 }

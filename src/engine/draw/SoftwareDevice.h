@@ -9,13 +9,14 @@
 
 class SoftwareDevice : public RenderDevice {
 public:
-    void BeginFrame(int width, int height) override;
+    void BeginFrame(int width, int height, bool blooms) override;
     void DrawTriangles(int page, std::span<const DeviceVertex> vertices) override;
     int Bloom(float threshold, float intensity) override;
     void EndFrame() override {}
 
     bool HasPage(int page) const override { return pages_.contains(page); }
-    void LoadPage(int page, Bitmap pixels) override { pages_[page] = std::move(pixels); }
+    void MakePage(int page, int width, int height) override { pages_[page] = Bitmap(width, height); }
+    void ResizePage(int page, int width, int height) override;
     void UpdatePage(int page, int x, int y, const Bitmap& pixels) override { pages_.at(page).Paste(pixels, x, y); }
     void UnloadPage(int page) override { pages_.erase(page); }
 

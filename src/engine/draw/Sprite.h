@@ -17,6 +17,7 @@ struct Sprite {
     int page = 0;
     Vec2 bottomLeft{0}, topRight{0};  // texels of the page, whose rows run downwards
     const Sprite* halved = nullptr;   // a copy at half the resolution, used when drawn small
+    int copy = -1;                    // which of the atlas's copies it is; none for a picture made at run time
 
     bool IsSliced() const { return border.left + border.bottom + border.right + border.top > 0; }
 

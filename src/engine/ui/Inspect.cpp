@@ -100,12 +100,13 @@ std::vector<Control*> AllControls(std::string_view name, const Object* within) {
 // A painter that only keeps its state: surveys never reach the device.
 class NoDevice final : public RenderDevice {
 public:
-    void BeginFrame(int, int) override {}
+    void BeginFrame(int, int, bool) override {}
     void DrawTriangles(int, std::span<const DeviceVertex>) override {}
     int Bloom(float, float) override { return 0; }
     void EndFrame() override {}
     bool HasPage(int) const override { return false; }
-    void LoadPage(int, Bitmap) override {}
+    void MakePage(int, int, int) override {}
+    void ResizePage(int, int, int) override {}
     void UpdatePage(int, int, int, const Bitmap&) override {}
     void UnloadPage(int) override {}
 };

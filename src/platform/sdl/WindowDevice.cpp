@@ -50,11 +50,16 @@ void ClearTo(SDL_Renderer* renderer, SDL_Texture* target) {
     SDL_RenderClear(renderer);
 }
 
-void Present(SDL_Renderer* renderer, const Texture& frame) {
-    ClearTo(renderer, nullptr);
+// Where a frame of that size goes in the window, between black bars.
+SDL_Rect Centred(SDL_Renderer* renderer, int frameWidth, int frameHeight) {
     int width = 0, height = 0;
     SDL_GetRendererOutputSize(renderer, &width, &height);
-    const SDL_Rect place{(width - frame.width) / 2, (height - frame.height) / 2, frame.width, frame.height};
+    return {(width - frameWidth) / 2, (height - frameHeight) / 2, frameWidth, frameHeight};
+}
+
+void Present(SDL_Renderer* renderer, const Texture& frame) {
+    ClearTo(renderer, nullptr);
+    const SDL_Rect place = Centred(renderer, frame.width, frame.height);
     SDL_RenderCopy(renderer, frame, nullptr, &place);
     SDL_RenderPresent(renderer);
 }
@@ -71,9 +76,22 @@ public:
                                    [&](SDL_BlendMode mode) { return SDL_SetRenderDrawBlendMode(renderer, mode) == 0; });
     }
 
-    void BeginFrame(int width, int height) override {
-        frame_.Resize(renderer_, width, height, SDL_TEXTUREACCESS_TARGET);
-        ClearTo(renderer_, frame_);
+    // Only a frame that blooms is drawn aside and then copied to the window, for bloom reads what is drawn. The others
+    // are drawn in the window itself, which spares the memory of a whole frame and of the bloom's steps.
+    void BeginFrame(int width, int height, bool blooms) override {
+        blooms_ = blooms;
+        if (blooms) {
+            framesWithoutBloom_ = 0;
+            frame_.Resize(renderer_, width, height, SDL_TEXTUREACCESS_TARGET);
+            return ClearTo(renderer_, frame_);
+        }
+        if (++framesWithoutBloom_ > KeepBloomFrames) {
+            frame_ = {};
+            bloomSteps_.clear();
+        }
+        ClearTo(renderer_, nullptr);
+        viewport_ = Centred(renderer_, width, height);
+        SDL_RenderSetViewport(renderer_, &viewport_);
     }
 
     void DrawTriangles(int page, std::span<const DeviceVertex> vertices) override {
@@ -85,6 +103,7 @@ public:
     }
 
     int Bloom(float threshold, float intensity) override {
+        if (!blooms_) return 0;
         const Texture* glow = &frame_;
         int steps = 0;
         do {
@@ -98,23 +117,53 @@ public:
         return steps + 2;
     }
 
-    void EndFrame() override { Present(renderer_, frame_); }
+    void EndFrame() override {
+        if (blooms_) return Present(renderer_, frame_);
+        SDL_RenderSetViewport(renderer_, nullptr);
+        SDL_RenderPresent(renderer_);
+    }
 
     bool HasPage(int page) const override { return pages_.contains(page); }
 
-    void LoadPage(int page, Bitmap pixels) override {
+    // Pages can be drawn into, so that a larger one takes over what a smaller one held.
+    void MakePage(int page, int width, int height) override {
         Texture texture;
-        texture.Resize(renderer_, pixels.width, pixels.height, SDL_TEXTUREACCESS_STATIC);
-        texture.Update(0, 0, pixels);
+        texture.Resize(renderer_, width, height, SDL_TEXTUREACCESS_TARGET);
         SDL_SetTextureBlendMode(texture, Premultiplied);
         pages_[page] = std::move(texture);
     }
 
+    void ResizePage(int page, int width, int height) override {
+        Texture& smaller = pages_.at(page);
+        Texture larger;
+        larger.Resize(renderer_, width, height, SDL_TEXTUREACCESS_TARGET);
+        SDL_Texture* target = SDL_GetRenderTarget(renderer_);
+        SDL_SetRenderTarget(renderer_, larger);
+        SDL_SetTextureBlendMode(smaller, SDL_BLENDMODE_NONE);
+        const SDL_Rect kept{0, 0, smaller.width, smaller.height};
+        SDL_RenderCopy(renderer_, smaller, &kept, &kept);
+        SDL_SetRenderTarget(renderer_, target);
+        if (!target) SDL_RenderSetViewport(renderer_, &viewport_);
+        SDL_SetTextureBlendMode(larger, Premultiplied);
+        smaller = std::move(larger);
+        FinishDrawing();
+    }
+
     void UpdatePage(int page, int x, int y, const Bitmap& pixels) override { pages_.at(page).Update(x, y, pixels); }
-    void UnloadPage(int page) override { pages_.erase(page); }
+    void UnloadPage(int page) override {
+        if (pages_.erase(page)) FinishDrawing();
+    }
 
 private:
     static Uint8 Level(float share) { return Nearest<Uint8>(share * 255); }
+
+    // The driver keeps a texture's memory until what is drawn from it is done, which would briefly hold a page twice
+    // when it is made again or larger. Reading a pixel has the drawing done.
+    void FinishDrawing() {
+        Uint32 pixel = 0;
+        const SDL_Rect one{0, 0, 1, 1};
+        SDL_RenderReadPixels(renderer_, &one, SDL_PIXELFORMAT_RGBA32, &pixel, 4);
+    }
 
     void Copy(SDL_Texture* source, SDL_Texture* target, SDL_BlendMode mode, float strength) {
         SDL_SetRenderTarget(renderer_, target);
@@ -129,9 +178,15 @@ private:
         SDL_RenderFillRect(renderer_, nullptr);
     }
 
+    // The frame and the steps are let go after this many frames without bloom.
+    static constexpr int KeepBloomFrames = 120;
+
     SDL_Renderer* renderer_;
     Texture frame_;
     std::map<int, Texture> pages_, bloomSteps_;
+    SDL_Rect viewport_{};
+    bool blooms_ = false;
+    int framesWithoutBloom_ = 0;
 };
 
 class MemoryDevice : public SoftwareDevice {

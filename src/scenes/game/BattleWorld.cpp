@@ -14,8 +14,9 @@
 
 namespace {
 
-// World units of a soul's figure at grade 1: at grade 7 it is 1.6 times as large, and still fits beside the mage.
-constexpr float SoulFigureSize = 0.66f;
+// World units of a soul's figure at grade 1, about the mage's head: at grade 7 it is 1.6 times as large, and five of
+// those still fit beside the mage (see the slots in Fighters.cpp).
+constexpr float SoulFigureSize = 0.88f;
 
 InGameMgr& BuildCamera(Object& root) {
     // It starts well away from the mage, who waits at x = 0 between fights.

@@ -18,12 +18,13 @@ constexpr float ArtUnit = 0.01f;
 constexpr float HeadBelowTop = 0.85f;  // Bars and numbers hang about this far above the head point.
 constexpr float AreaHeight = 20;       // An area reaches whoever stands in its width, however tall the target.
 constexpr int LevelUpEffects = 4;
-// Where each slot's soul floats, from the mage's feet: the first three in a column on the mage's left, at head, waist
-// and knee height, the next two above its hat. At 9:16 the column keeps within the screen's left edge and below the
-// side buttons, and the two keep right of them and left of the speech bubble, at every grade's size. The sixth slot
-// never opens.
+// Where each slot's soul floats, from the mage's feet, in world units. The first two stand on the mage's left, at head
+// and knee height; the next three float in a row above its hat, under the stage's bar and over the speech bubble. At
+// 9:16, where the room is least, a top-grade soul is about 1.4 across, and each keeps between the screen's left edge
+// and the mage, below Rankings and above the mage's bars, or between the side buttons and the monsters' heads. The
+// sixth slot never opens.
 constexpr std::array<Vec2, 6> SoulAnchors{
-    {{-2.2f, 2.77f}, {-2.2f, 1.68f}, {-2.2f, 0.58f}, {-0.9f, 3.95f}, {-0.9f, 5.f}, {-2.2f, 4.f}}};
+    {{-2.01f, 2.45f}, {-2.01f, 0.53f}, {-0.66f, 5.15f}, {0.84f, 5.11f}, {2.34f, 5.11f}, {-2.01f, 4.f}}};
 
 // Fades with its falling figure.
 class Shadow : public SpriteRenderer {

@@ -158,10 +158,10 @@ void BuildBattleHud(Object& area, InGameUiMgr& ui) {
     ui.Pan_Quest = &quest;
 
     // Raised above the mage's head by its behaviour: clear of the hat's tip and of the staff's gem, with its tail over
-    // the hat, and right of the souls that float above the mage. It grows from its tail.
+    // the hat, and below the row of souls that floats above the mage. It grows from its tail.
     Object& bubble = *kit::Hidden(kit::Bubble(area, "Obj_comment", Pivoted(BottomLeft(300, 78), {0.5f, 0})));
     ui.Obj_comment = &bubble;
-    ui.commentOffset = {BubbleRight, 150};
+    ui.commentOffset = {BubbleRight, 112};
     bubble.FindChild("Tail")->place.offset.x -= BubbleRight;
     ui.lbl_comment =
         kit::Label(bubble, "lbl_comment", Fill(14, 6), theme::Heading.Sized(34).Colored(theme::Ink).OneLine());
