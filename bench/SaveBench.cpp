@@ -41,7 +41,9 @@ void SaveLateGamePlayer(benchmark::State& state) {
     state.counters["times_bare"] = whole / bare;
     if (whole > 2 * bare) state.SkipWithError("A save costs more than twice the bare file work of a flushed save");
 }
-BENCHMARK(SaveLateGamePlayer)->UseManualTime()->Unit(benchmark::kMicrosecond);
+// One run of a set length: the runs of 1 and 10 iterations that would size it judge the limit on a save or two, and a
+// single save on tmpfs reads 1.2 to 2.0 times its floor.
+BENCHMARK(SaveLateGamePlayer)->UseManualTime()->Iterations(1000)->Unit(benchmark::kMicrosecond);
 
 // What the flush would add to the save of every kill, in milliseconds and as a share of a frame at 60 a second.
 void FlushOfAKillsSave(benchmark::State& state) {
