@@ -5,9 +5,9 @@
 #include <chrono>
 
 #include "engine/core/Files.h"
-#include "engine/data/Cipher.h"
+#include "playerdata/AppDefines.h"
+#include "playerdata/AppUtil.h"
 #include "support/TestPlayer.h"
-#include "tables/BuildSettings.h"
 
 namespace {
 
@@ -18,26 +18,28 @@ double SecondsOf(Work work) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-// A grant's save and the bare encrypt, write, flush and rename of the same bytes take turns, so that both meet the
-// same machine.
+// A grant's save and the bare file work of a flushed save on the same bytes (encrypt, write, stamp, flush, rename,
+// the flushed copy's second name, the folder's flush) take turns, so that both meet the same machine. Both keep the
+// second name: a floor without it would also free the file that the save before it wrote, a cost that the save then
+// pays twice.
 void SaveLateGamePlayer(benchmark::State& state) {
+    namespace files = AppDefines::constTablePath;
     TestPlayer install;
     install.OwnEverything();
     const std::string json = Player().ToJson();
-    const std::string& key = BuildSettings::Get().save_key;
-    const std::filesystem::path file = install.SavePath();
 
     double bare = 0;
     double whole = 0;
     for (auto _ : state) {
-        bare += SecondsOf([&] { WriteFileAtomically(file, cipher::Encrypt(json, key)); });
+        bare += SecondsOf(
+            [&] { AppUtil::SaveEncryptFile(json, files::Data_Player, Flush::ToDisk, files::Data_Player_Flushed); });
         const double save = SecondsOf([] { AppData().SavePlayerData(); });
         state.SetIterationTime(save);
         whole += save;
     }
     state.counters["bytes"] = static_cast<double>(json.size());
     state.counters["times_bare"] = whole / bare;
-    if (whole > 2 * bare) state.SkipWithError("A save costs more than twice the bare encrypt, write, flush and rename");
+    if (whole > 2 * bare) state.SkipWithError("A save costs more than twice the bare file work of a flushed save");
 }
 BENCHMARK(SaveLateGamePlayer)->UseManualTime()->Unit(benchmark::kMicrosecond);
 

@@ -19,10 +19,9 @@ namespace {
 namespace prefs = AppDefines::constPrefKeys;
 namespace cloud = AppDefines::constCloudNode;
 using AppDefines::constTablePath::Data_Player;
+using AppDefines::constTablePath::Data_Player_Flushed;
 
 constexpr double kCloudBackupSeconds = 3600;
-// The last save that was flushed to the disk, which a torn save falls back to.
-constexpr char kFlushedSave[] = "Data_Player.flushed";
 
 struct SavedDocument {
     std::string text;
@@ -43,7 +42,7 @@ std::optional<SavedDocument> ReadSaveFile(std::string_view name) {
 
 // What went with the torn save: the play since the flushed one, a minute at least.
 int MinutesLostSinceFlushedSave() {
-    const auto torn = AppUtil::EncryptFileTime(Data_Player), flushed = AppUtil::EncryptFileTime(kFlushedSave);
+    const auto torn = AppUtil::EncryptFileTime(Data_Player), flushed = AppUtil::EncryptFileTime(Data_Player_Flushed);
     if (!torn || !flushed) return 1;
     return std::max(1, static_cast<int>(std::ceil(torn->SecondsSince(*flushed) / 60)));
 }
@@ -68,7 +67,7 @@ void AppDataMgr::SavePlayerData_NoLog(Flush flush) {
     if (saveFile_ != SaveFile::InUse) return;
     std::string json = playerData.ToJson();
     if (flush == Flush::Later && json == written_) return;
-    const bool saved = AppUtil::SaveEncryptFile(json, Data_Player, flush, kFlushedSave);
+    const bool saved = AppUtil::SaveEncryptFile(json, Data_Player, flush, Data_Player_Flushed);
     written_ = saved ? std::move(json) : std::string();
 }
 
@@ -92,7 +91,7 @@ void AppDataMgr::LoadPlayerData() {
         }
         saveFile_ = SaveFile::Unreadable;
         // A power cut can leave the last save, which was not flushed, without its contents.
-        if (auto flushed = ReadSaveFile(kFlushedSave)) {
+        if (auto flushed = ReadSaveFile(Data_Player_Flushed)) {
             minutesLost_ = MinutesLostSinceFlushedSave();
             LogWarning("The save is unreadable, so the one flushed {} minutes before it is loaded", *minutesLost_);
             playerData = std::move(flushed->player);
@@ -148,7 +147,7 @@ void AppDataMgr::DeletePlayerData() {
     saveFile_ = SaveFile::Closed;
     written_.clear();
     AppUtil::DeleteEncryptFile(Data_Player);
-    AppUtil::DeleteEncryptFile(kFlushedSave);
+    AppUtil::DeleteEncryptFile(Data_Player_Flushed);
 }
 
 bool AppDataMgr::CanUseCloud() const {

@@ -64,6 +64,8 @@ inline constexpr char Guard[] = "guard";
 // Resource paths of the design tables, and bare names of files in the data folder.
 namespace constTablePath {
 inline constexpr char Data_Player[] = "Data_Player";
+// The last save that was flushed to the disk (a second name of that file), which a torn save falls back to.
+inline constexpr char Data_Player_Flushed[] = "Data_Player.flushed";
 
 inline constexpr char TD_Stage[] = "Data/TD_Stage";
 inline constexpr char TD_Quest[] = "Data/TD_Quest";

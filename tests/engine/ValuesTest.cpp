@@ -58,8 +58,11 @@ TEST(Files, TheFlushedCopyIsTheLastFlushedWrite) {
     EXPECT_EQ(ModifiedTime(dir / "save"), later);
     EXPECT_FALSE(ModifiedTime(dir / "missing"));
 
+    // A power cut between the second name's two steps leaves its temporary name behind.
+    ASSERT_TRUE(WriteFileAtomically(dir / "save.flushed.tmp", "left by a power cut"));
     ASSERT_TRUE(WriteFileAtomically(dir / "save", "flushed again", Flush::ToDisk, keepingAt));
     EXPECT_EQ(ReadFile(dir / "save.flushed"), "flushed again");
+    EXPECT_TRUE(std::filesystem::equivalent(dir / "save", dir / "save.flushed"));
     EXPECT_FALSE(std::filesystem::exists(dir / "save.flushed.tmp"));
 }
 

@@ -78,6 +78,10 @@ TEST_P(BesideTheMage, SoulsAreWholeAndClearAndTheBubbleKeepsOffTheMage) {
             ++seenHome[soul.name];
             SCOPED_TRACE(fmt::format("{} at moment {}, at {}, {}", soul.name, moment, soul.box.x, soul.box.y));
             EXPECT_EQ(soul.box.Intersection(canvas), soul.box) << "cut by the screen's edge";
+            // Large enough to read at a glance: near the mage's head at grade 1, and a tenth larger for each grade
+            // above.
+            const float grown = 1 + 0.1f * static_cast<float>(home.at(soul.name)->NowSoulMob()->grade - 1);
+            EXPECT_GE(std::max(soul.box.width, soul.box.height), 75 * grown) << "too small to read";
             for (const DrawnBox& other : boxes) {
                 if (other.kind == "control" || other.kind == "text") {
                     EXPECT_FALSE(Meet(soul.box, other.box)) << "on " << other.name;

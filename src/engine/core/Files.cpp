@@ -59,12 +59,14 @@ bool WriteWholeFile(const std::filesystem::path& path, std::string_view bytes, F
     return close(file) == 0 && written;
 }
 
-// A second name costs no writing; a file system without hard links gets a flushed copy instead.
+// A second name costs no writing; a file system without hard links gets a flushed copy instead. Each call costs a few
+// microseconds even in memory, so the temporary name that a power cut may have left is cleared only when the link
+// meets it.
 bool KeepSecondName(const std::filesystem::path& path, std::string_view bytes, const FileKeeping& keeping) {
     const std::filesystem::path temporary = keeping.flushedCopy.native() + ".tmp";
-    unlink(temporary.c_str());
-    const bool kept =
-        link(path.c_str(), temporary.c_str()) == 0 || WriteWholeFile(temporary, bytes, Flush::ToDisk, keeping.modified);
+    const auto linked = [&] { return link(path.c_str(), temporary.c_str()) == 0; };
+    const bool kept = linked() || (errno == EEXIST && unlink(temporary.c_str()) == 0 && linked()) ||
+                      WriteWholeFile(temporary, bytes, Flush::ToDisk, keeping.modified);
     if (kept && rename(temporary.c_str(), keeping.flushedCopy.c_str()) == 0) return true;
     LogWarning("Cannot keep {}: {}", keeping.flushedCopy.native(), std::strerror(errno));
     unlink(temporary.c_str());
