@@ -1,9 +1,11 @@
 #include "platform/sdl/WindowDevice.h"
 
 #include <SDL.h>
+#include <SDL_opengl.h>
 
 #include <map>
 #include <stdexcept>
+#include <string_view>
 
 #include "engine/draw/SoftwareDevice.h"
 
@@ -18,6 +20,43 @@ const SDL_BlendMode Premultiplied = ColorBlend(SDL_BLENDFACTOR_ONE, SDL_BLENDFAC
 const SDL_BlendMode Lighten = ColorBlend(SDL_BLENDFACTOR_ONE_MINUS_DST_COLOR, SDL_BLENDFACTOR_ONE);
 const SDL_BlendMode Subtract = ColorBlend(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE, SDL_BLENDOPERATION_REV_SUBTRACT);
 
+// SDL's GL renderers draw into a texture through a framebuffer that they keep for each size of texture, and leave the
+// texture last drawn into attached to it. Destroyed, such a texture stays in memory until another of its size is drawn
+// into: a frame drawn aside and let go was held on, one made again was held twice for a moment, and so were the pages
+// made larger. So a texture that was drawn into is taken off its framebuffer before it goes.
+using Detach = PFNGLFRAMEBUFFERTEXTURE2DPROC;
+
+struct DestroyTexture {
+    SDL_Renderer* renderer = nullptr;
+    bool drawnInto = false;
+    Detach detach = nullptr;  // found when first drawn into
+
+    void operator()(SDL_Texture* texture) const {
+        if (detach) TakeOffFramebuffer(texture);
+        SDL_DestroyTexture(texture);
+    }
+
+    void TakeOffFramebuffer(SDL_Texture* texture) const {
+        SDL_Texture* target = SDL_GetRenderTarget(renderer);
+        SDL_Rect viewport{};
+        SDL_RenderGetViewport(renderer, &viewport);
+        SDL_SetRenderTarget(renderer, texture);
+        detach(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, 0, 0);
+        SDL_SetRenderTarget(renderer, target == texture ? nullptr : target);
+        if (!target) SDL_RenderSetViewport(renderer, &viewport);
+    }
+};
+
+// None unless the renderer draws into textures through GL framebuffers.
+Detach FramebufferDetacher(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(renderer, &info);
+    const std::string_view name = info.name ? info.name : "";
+    if (name != "opengl" && name != "opengles2") return nullptr;
+    return reinterpret_cast<Detach>(SDL_GL_GetProcAddress("glFramebufferTexture2D"));
+}
+
+// A texture of the renderer, made again when its size changes.
 class Texture {
 public:
     // Makes a new one unless the present one has that size.
@@ -26,7 +65,8 @@ public:
         if (texture_ && width == newWidth && height == newHeight) return;
         width = newWidth;
         height = newHeight;
-        texture_.reset(SDL_CreateTexture(renderer, format, access, width, height));
+        texture_.reset();  // first, so that the old one and the new are never held together
+        texture_ = Owned(SDL_CreateTexture(renderer, format, access, width, height), DestroyTexture{renderer});
         if (!texture_) throw std::runtime_error(std::string("cannot make a texture: ") + SDL_GetError());
         SDL_SetTextureScaleMode(*this, SDL_ScaleModeLinear);
     }
@@ -36,16 +76,30 @@ public:
         SDL_UpdateTexture(*this, &box, pixels.pixels.data(), pixels.width * 4);
     }
 
+    // What is drawn from now on goes into this texture, which must have been made as a target.
+    void DrawInto() {
+        DestroyTexture& destroy = texture_.get_deleter();
+        if (!destroy.drawnInto) destroy.detach = FramebufferDetacher(destroy.renderer);
+        destroy.drawnInto = true;
+        SDL_SetRenderTarget(destroy.renderer, *this);
+    }
+
     operator SDL_Texture*() const { return texture_.get(); }
 
     int width = 0, height = 0;
 
 private:
-    std::unique_ptr<SDL_Texture, void (*)(SDL_Texture*)> texture_{nullptr, SDL_DestroyTexture};
+    using Owned = std::unique_ptr<SDL_Texture, DestroyTexture>;
+
+    Owned texture_;
 };
 
-void ClearTo(SDL_Renderer* renderer, SDL_Texture* target) {
-    SDL_SetRenderTarget(renderer, target);
+// Into the window when there is no target.
+void ClearTo(SDL_Renderer* renderer, Texture* target) {
+    if (target)
+        target->DrawInto();
+    else
+        SDL_SetRenderTarget(renderer, nullptr);
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
     SDL_RenderClear(renderer);
 }
@@ -83,7 +137,7 @@ public:
         if (blooms) {
             framesWithoutBloom_ = 0;
             frame_.Resize(renderer_, width, height, SDL_TEXTUREACCESS_TARGET);
-            return ClearTo(renderer_, frame_);
+            return ClearTo(renderer_, &frame_);
         }
         if (++framesWithoutBloom_ > KeepBloomFrames) {
             frame_ = {};
@@ -138,7 +192,7 @@ public:
         Texture larger;
         larger.Resize(renderer_, width, height, SDL_TEXTUREACCESS_TARGET);
         SDL_Texture* target = SDL_GetRenderTarget(renderer_);
-        SDL_SetRenderTarget(renderer_, larger);
+        larger.DrawInto();
         SDL_SetTextureBlendMode(smaller, SDL_BLENDMODE_NONE);
         const SDL_Rect kept{0, 0, smaller.width, smaller.height};
         SDL_RenderCopy(renderer_, smaller, &kept, &kept);
@@ -165,8 +219,8 @@ private:
         SDL_RenderReadPixels(renderer_, &one, SDL_PIXELFORMAT_RGBA32, &pixel, 4);
     }
 
-    void Copy(SDL_Texture* source, SDL_Texture* target, SDL_BlendMode mode, float strength) {
-        SDL_SetRenderTarget(renderer_, target);
+    void Copy(SDL_Texture* source, Texture& target, SDL_BlendMode mode, float strength) {
+        target.DrawInto();
         SDL_SetTextureBlendMode(source, mode);
         SDL_SetTextureColorMod(source, Level(strength), Level(strength), Level(strength));
         SDL_RenderCopy(renderer_, source, nullptr, nullptr);
