@@ -128,12 +128,13 @@ void Atlas::MakeRoom(RenderDevice& device, std::size_t bytes) {
     }
 }
 
-// A filled page comes empty, but for the white square; its sprites come as they are drawn.
+// A filled page comes empty, but for the white square; its sprites come as they are drawn. One that the device holds
+// is made again in its place, so that the device may keep its memory.
 void Atlas::Create(RenderDevice& device, int index) {
     Page& page = pages_[index];
     if (!page.whole) page.size = glm::max(page.size, glm::min(FirstSize, glm::ivec2(page.width, page.height)));
     const glm::ivec2 size = page.DeviceSize();
-    MakeRoom(device, page.DeviceBytes());
+    MakeRoom(device, device.HasPage(index) ? 0 : page.DeviceBytes());
     device.MakePage(index, size.x, size.y);
     device.UpdatePage(index, 0, 0, Bitmap(WhiteSide, WhiteSide, 0xffffffff));
     page.skyline = {{0, WhiteSide, WhiteSide}, {WhiteSide, 0, size.x - WhiteSide}};
@@ -215,7 +216,6 @@ std::optional<PixelBox> Atlas::AllocateOrEmpty(RenderDevice& device, int index, 
         flush();
         if (now_ - page.emptiedAt < RefillSeconds) Grow(page);
         page.size = glm::max(page.size, glm::ivec2(width, height + WhiteSide));
-        device.UnloadPage(index);
         Create(device, index);
         return Allocate(page, width, height);
     }
@@ -245,13 +245,11 @@ bool Atlas::Grow(Page& page) {
 
 void Atlas::Prepare(RenderDevice& device, int index) {
     Page& page = pages_[index];
-    if (page.refillSize && page.lastFrame != frame_) {
-        page.size = *page.refillSize;
-        device.UnloadPage(index);
-    }
+    const bool refills = page.refillSize && page.lastFrame != frame_;
     page.lastFrame = frame_;
     page.lastSeen = now_;
-    if (!device.HasPage(index)) Create(device, index);
+    if (refills) page.size = *page.refillSize;
+    if (refills || !device.HasPage(index)) Create(device, index);
 }
 
 void Atlas::UnloadStalePages(RenderDevice& device) {

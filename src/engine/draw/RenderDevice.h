@@ -33,7 +33,7 @@ public:
 
     virtual bool HasPage(int page) const = 0;
     // A page of that size whose texels are all clear, or undefined where the device would take time to clear them:
-    // only the parts that UpdatePage filled are drawn from.
+    // only the parts that UpdatePage filled are drawn from. It replaces the page there is, which the device may reuse.
     virtual void MakePage(int page, int width, int height) = 0;
     // Makes a page larger. Its texels stay where they are.
     virtual void ResizePage(int page, int width, int height) = 0;

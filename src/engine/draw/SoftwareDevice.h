@@ -15,7 +15,10 @@ public:
     void EndFrame() override {}
 
     bool HasPage(int page) const override { return pages_.contains(page); }
-    void MakePage(int page, int width, int height) override { pages_[page] = Bitmap(width, height); }
+    void MakePage(int page, int width, int height) override {
+        pages_.erase(page);  // first, so that the old one and the new are never held together
+        pages_.emplace(page, Bitmap(width, height));
+    }
     void ResizePage(int page, int width, int height) override;
     void UpdatePage(int page, int x, int y, const Bitmap& pixels) override { pages_.at(page).Paste(pixels, x, y); }
     void UnloadPage(int page) override { pages_.erase(page); }
