@@ -4,6 +4,7 @@
 #include <SDL_opengl.h>
 
 #include <map>
+#include <optional>
 #include <stdexcept>
 #include <string_view>
 
@@ -47,11 +48,15 @@ struct DestroyTexture {
     }
 };
 
-// None unless the renderer draws into textures through GL framebuffers.
-Detach FramebufferDetacher(SDL_Renderer* renderer) {
+std::string_view RendererName(SDL_Renderer* renderer) {
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(renderer, &info);
-    const std::string_view name = info.name ? info.name : "";
+    return info.name ? info.name : "";
+}
+
+// None unless the renderer draws into textures through GL framebuffers.
+Detach FramebufferDetacher(SDL_Renderer* renderer) {
+    const std::string_view name = RendererName(renderer);
     if (name != "opengl" && name != "opengles2") return nullptr;
     return reinterpret_cast<Detach>(SDL_GL_GetProcAddress("glFramebufferTexture2D"));
 }
@@ -94,12 +99,16 @@ private:
     Owned texture_;
 };
 
-// Into the window when there is no target.
-void ClearTo(SDL_Renderer* renderer, Texture* target) {
+// What is drawn from now on goes into the target, or into the window when there is none.
+void DrawInto(SDL_Renderer* renderer, Texture* target) {
     if (target)
         target->DrawInto();
     else
         SDL_SetRenderTarget(renderer, nullptr);
+}
+
+void ClearTo(SDL_Renderer* renderer, Texture* target) {
+    DrawInto(renderer, target);
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
     SDL_RenderClear(renderer);
 }
@@ -118,9 +127,48 @@ void Present(SDL_Renderer* renderer, const Texture& frame) {
     SDL_RenderPresent(renderer);
 }
 
+// Copies what is drawn in the window into a texture, as GL copies between framebuffers.
+class WindowReader {
+public:
+    // None unless the renderer draws through desktop GL that can.
+    static std::optional<WindowReader> For(SDL_Renderer* renderer) {
+        if (RendererName(renderer) != "opengl" || !SDL_GL_ExtensionSupported("GL_ARB_framebuffer_object"))
+            return std::nullopt;
+        WindowReader reader;
+        reader.bind_ = reinterpret_cast<PFNGLBINDFRAMEBUFFERPROC>(SDL_GL_GetProcAddress("glBindFramebuffer"));
+        reader.blit_ = reinterpret_cast<PFNGLBLITFRAMEBUFFERPROC>(SDL_GL_GetProcAddress("glBlitFramebuffer"));
+        reader.getInteger_ = reinterpret_cast<GetInteger>(SDL_GL_GetProcAddress("glGetIntegerv"));
+        if (!reader.bind_ || !reader.blit_ || !reader.getInteger_) return std::nullopt;
+        return reader;
+    }
+
+    // Scaled, with linear filtering, into the whole of the target, which is what is drawn into now. `from` is in the
+    // window's pixels from its top left.
+    void CopyInto(SDL_Renderer* renderer, const Texture& target, const SDL_Rect& from) const {
+        SDL_RenderFlush(renderer);
+        int height = 0;
+        SDL_GL_GetDrawableSize(SDL_RenderGetWindow(renderer), nullptr, &height);
+        GLint drawnInto = 0;
+        getInteger_(GL_DRAW_FRAMEBUFFER_BINDING, &drawnInto);
+        bind_(GL_READ_FRAMEBUFFER, 0);
+        // The window's rows run up from its bottom; a target's, as SDL draws into it, down from its top.
+        const int bottom = height - from.y - from.h;
+        blit_(from.x, bottom, from.x + from.w, bottom + from.h, 0, target.height, target.width, 0, GL_COLOR_BUFFER_BIT,
+              GL_LINEAR);
+        bind_(GL_READ_FRAMEBUFFER, GLuint(drawnInto));
+    }
+
+private:
+    using GetInteger = void(APIENTRYP)(GLenum name, GLint* value);
+
+    PFNGLBINDFRAMEBUFFERPROC bind_ = nullptr;
+    PFNGLBLITFRAMEBUFFERPROC blit_ = nullptr;
+    GetInteger getInteger_ = nullptr;
+};
+
 class CardDevice : public RenderDevice {
 public:
-    explicit CardDevice(SDL_Renderer* renderer) : renderer_(renderer) {}
+    explicit CardDevice(SDL_Renderer* renderer) : renderer_(renderer), windowReader_(WindowReader::For(renderer)) {}
 
     static bool WorksOn(SDL_Renderer* renderer) {
         SDL_RendererInfo info{};
@@ -130,12 +178,12 @@ public:
                                    [&](SDL_BlendMode mode) { return SDL_SetRenderDrawBlendMode(renderer, mode) == 0; });
     }
 
-    // Only a frame that blooms is drawn aside and then copied to the window, for bloom reads what is drawn. The others
-    // are drawn in the window itself, which spares the memory of a whole frame and of the bloom's steps.
+    // A frame is drawn in the window itself, and bloom reads it from there, which spares the memory of a whole frame.
+    // Where the window can't be read, a frame that blooms is drawn aside and then copied to the window.
     void BeginFrame(int width, int height, bool blooms) override {
         blooms_ = blooms;
-        if (blooms) {
-            framesWithoutBloom_ = 0;
+        if (blooms) framesWithoutBloom_ = 0;
+        if (blooms && !windowReader_) {
             frame_.Resize(renderer_, width, height, SDL_TEXTUREACCESS_TARGET);
             return ClearTo(renderer_, &frame_);
         }
@@ -158,33 +206,44 @@ public:
 
     int Bloom(float threshold, float intensity) override {
         if (!blooms_) return 0;
-        const Texture* glow = &frame_;
-        int steps = 0;
-        do {
+        Texture& first = bloomSteps_[0];
+        const SDL_Rect frame = windowReader_ ? viewport_ : SDL_Rect{0, 0, frame_.width, frame_.height};
+        first.Resize(renderer_, (frame.w + 1) / 2, (frame.h + 1) / 2, SDL_TEXTUREACCESS_TARGET);
+        if (windowReader_) {
+            first.DrawInto();
+            windowReader_->CopyInto(renderer_, first, viewport_);
+        } else {
+            Copy(frame_, &first, SDL_BLENDMODE_NONE, 1);
+        }
+        Darken(threshold);
+        const Texture* glow = &first;
+        int steps = 1;
+        for (; glow->width > BloomWidth; ++steps) {
             Texture& half = bloomSteps_[steps];
             half.Resize(renderer_, (glow->width + 1) / 2, (glow->height + 1) / 2, SDL_TEXTUREACCESS_TARGET);
-            Copy(*glow, half, SDL_BLENDMODE_NONE, 1);
-            if (steps++ == 0) Darken(threshold);
+            Copy(*glow, &half, SDL_BLENDMODE_NONE, 1);
             glow = &half;
-        } while (glow->width > BloomWidth);
-        Copy(*glow, frame_, Lighten, intensity);
+        }
+        Copy(*glow, windowReader_ ? nullptr : &frame_, Lighten, intensity);
         return steps + 2;
     }
 
     void EndFrame() override {
-        if (blooms_) return Present(renderer_, frame_);
+        if (blooms_ && !windowReader_) return Present(renderer_, frame_);
         SDL_RenderSetViewport(renderer_, nullptr);
         SDL_RenderPresent(renderer_);
     }
 
     bool HasPage(int page) const override { return pages_.contains(page); }
 
-    // Pages can be drawn into, so that a larger one takes over what a smaller one held.
+    // Pages can be drawn into, so that a larger one takes over what a smaller one held. A page made again at its size
+    // keeps its texture: the driver may not have let go of the old one yet when the new one is made.
     void MakePage(int page, int width, int height) override {
-        Texture texture;
+        const auto held = pages_.find(page);
+        if (held != pages_.end() && (held->second.width != width || held->second.height != height)) UnloadPage(page);
+        Texture& texture = pages_[page];
         texture.Resize(renderer_, width, height, SDL_TEXTUREACCESS_TARGET);
         SDL_SetTextureBlendMode(texture, Premultiplied);
-        pages_[page] = std::move(texture);
     }
 
     void ResizePage(int page, int width, int height) override {
@@ -219,8 +278,9 @@ private:
         SDL_RenderReadPixels(renderer_, &one, SDL_PIXELFORMAT_RGBA32, &pixel, 4);
     }
 
-    void Copy(SDL_Texture* source, Texture& target, SDL_BlendMode mode, float strength) {
-        target.DrawInto();
+    // Into the window when there is no target.
+    void Copy(SDL_Texture* source, Texture* target, SDL_BlendMode mode, float strength) {
+        DrawInto(renderer_, target);
         SDL_SetTextureBlendMode(source, mode);
         SDL_SetTextureColorMod(source, Level(strength), Level(strength), Level(strength));
         SDL_RenderCopy(renderer_, source, nullptr, nullptr);
@@ -232,11 +292,12 @@ private:
         SDL_RenderFillRect(renderer_, nullptr);
     }
 
-    // The frame and the steps are let go after this many frames without bloom.
+    // The frame drawn aside and the steps are let go after this many frames without bloom.
     static constexpr int KeepBloomFrames = 120;
 
     SDL_Renderer* renderer_;
-    Texture frame_;
+    std::optional<WindowReader> windowReader_;
+    Texture frame_;  // where a frame that blooms is drawn when the window can't be read
     std::map<int, Texture> pages_, bloomSteps_;
     SDL_Rect viewport_{};
     bool blooms_ = false;
