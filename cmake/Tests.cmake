@@ -21,7 +21,7 @@ endfunction()
 tovrin_sources(unit_sources tests)
 list(FILTER unit_sources EXCLUDE REGEX "/tests/(game|operator|support)/")
 tovrin_tests(unit_tests ${unit_sources})
-target_link_libraries(unit_tests PRIVATE packer PkgConfig::HTTPLIB no_operator_tools)
+target_link_libraries(unit_tests PRIVATE packer PkgConfig::HTTPLIB PkgConfig::SDL no_operator_tools)
 target_compile_definitions(unit_tests PRIVATE TOVRIN_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
 
 tovrin_sources(game_sources tests/game)

@@ -5,6 +5,7 @@
 #include "engine/draw/Camera.h"
 #include "engine/draw/Graphics.h"
 #include "engine/draw/Painter.h"
+#include "engine/draw/SoftwareDevice.h"
 #include "engine/ui/Canvas.h"
 #include "support/TestEngine.h"
 
@@ -125,6 +126,46 @@ TEST_F(Drawing, ALargePageHoldsWhatIsDrawnAndShowsItsPixelsAgainOnceEmptied) {
             painter.AddImage(1000, 1000, reinterpret_cast<const uint8_t*>(pixels.data()), 1000 * 4);
     });
     EXPECT_LE(LargestDifferenceFromItsPixels(*this, portrait), 2);
+}
+
+// Counts what the atlas asks of it.
+struct CountingDevice : SoftwareDevice {
+    void MakePage(int page, int width, int height) override {
+        ++made[page];
+        SoftwareDevice::MakePage(page, width, height);
+    }
+    void UnloadPage(int page) override {
+        ++unloaded[page];
+        SoftwareDevice::UnloadPage(page);
+    }
+    std::map<int, int> made, unloaded;
+};
+
+// A device may keep the memory of a page that is made again: let go first, the old one could still be held by the
+// driver while the new one is made.
+TEST_F(Drawing, APageEmptiedIsMadeAgainInItsPlaceAndNotUnloadedFirst) {
+    auto counting = std::make_unique<CountingDevice>();
+    const CountingDevice& device = *counting;
+    graphics.SetDevice(std::move(counting));
+    const std::vector<uint32_t> pixels(1000 * 1000, 0xff00ff00);
+    const auto add = [&](Painter& painter) {
+        painter.AddImage(1000, 1000, reinterpret_cast<const uint8_t*>(pixels.data()), 1000 * 4);
+    };
+    DrawOnce(add);
+    RunSeconds(11);
+    // One picture a frame: the page, packed past three quarters, is emptied before the next frame draws from it.
+    for (int frames = 0; device.made.at(Atlas::InterfacePage) == 1; ++frames) {
+        ASSERT_LT(frames, 100);
+        DrawOnce(add);
+    }
+    // Many in one frame: the one that doesn't fit empties it at once.
+    RunSeconds(11);
+    DrawOnce([&](Painter& painter) {
+        const int generation = painter.ImageGeneration();
+        while (painter.ImageGeneration() == generation) add(painter);
+    });
+    EXPECT_EQ(device.made.at(Atlas::InterfacePage), 3);
+    EXPECT_FALSE(device.unloaded.contains(Atlas::InterfacePage));
 }
 
 TEST_F(Drawing, TheWorldGoesByLayerAndThenLowerZInFront) {
