@@ -77,6 +77,7 @@ Task Ctr_ShopMenu::RT_BuySummonPack(SummonKind kind) {
     co_await PurchaseWait(1000, 1999);
     Frame().ShowLoading(false);
     const std::string tag = FillText("shop_package_{0}", TwinOf(kind).name);
+    const AppDataMgr::OneSave oneSave;
     AppData().ChangePlayerAP(kSummonPackPrice, true, tag);
     Frame().RefreshAP();
     const int level = RefreshGauge(kind, false, 0);
