@@ -4,7 +4,6 @@
 
 #include "battle/InGameMgr.h"
 #include "engine/core/Files.h"
-#include "engine/data/Fields.h"
 #include "playerdata/AppDataMgr.h"
 #include "playerdata/AppUtil.h"
 #include "screens/shop/SummonKind.h"
@@ -51,9 +50,14 @@ PlayerData SavedPlayer(const char* name = AppDefines::constTablePath::Data_Playe
 
 // What a summon pays and grants.
 std::string Summoned(const PlayerData& player) {
-    return fmt::format("gems {}, AP {}, summons {} and {}, souls {}, skills {}", player.Gem.Number(),
-                       player.AP.Number(), player.Acc_GachaSoul.Number(), player.Acc_GachaSkill.Number(),
-                       fields::ToJson(player.List_Mob), fields::ToJson(player.List_Skill));
+    const auto copies = [](const std::vector<HaveItemInfo>& owned) {
+        int64_t count = 0;
+        for (const HaveItemInfo& item : owned) count += item.have_acc.Number();
+        return count;
+    };
+    return fmt::format("gems {}, AP {}, summons {} and {}, copies {} and {}", player.Gem.Number(), player.AP.Number(),
+                       player.Acc_GachaSoul.Number(), player.Acc_GachaSkill.Number(), copies(player.List_Mob),
+                       copies(player.List_Skill));
 }
 
 const std::vector<std::string>& Pending() {
