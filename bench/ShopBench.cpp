@@ -1,5 +1,5 @@
-// A summon of 30 grants 30 copies, each of which saves, and then reveals a cell a frame; no frame of it, drawing aside,
-// may keep a phone from its next one.
+// A summon of 30 pays and grants 30 copies in one flushed save, and then reveals a cell a frame; no frame of it,
+// drawing aside, may keep a phone from its next one. The data folder's disk is part of the figure.
 
 #include <benchmark/benchmark.h>
 

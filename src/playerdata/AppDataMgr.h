@@ -4,7 +4,8 @@
 //     Player().Now_Stage.Number(stage);      AppData().SavePlayerData_NoLog();
 //
 // A change checks no price, balance or limit, which is the caller's job, and has written the save file when it
-// returns. `where` names its cause and has no effect. Changing something that is not owned does nothing.
+// returns, or, within a OneSave, when that ends. `where` names its cause and has no effect. Changing something that is
+// not owned does nothing.
 #pragma once
 
 #include <functional>
