@@ -21,9 +21,10 @@ double SlowestFrameOfSummon30(TestShop& test) {
         return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     };
     double slowest = timed([&test] { test.shop().BtnClick_SoulGacha30(); });
-    while (!test.souls().Btn_Close->interactable) {
+    // The result screen starts its reveal in the next frame; until then its close button is still the last reveal's.
+    do {
         slowest = std::max(slowest, timed([&test] { test.game.RunFrames(); }));
-    }
+    } while (!test.souls().Btn_Close->interactable);
     test.souls().BtnClick_Close();
     return slowest;
 }
