@@ -48,16 +48,16 @@ PlayerData SavedPlayer(const char* name = AppDefines::constTablePath::Data_Playe
     return PlayerData::FromJson(AppUtil::LoadEncryptFile(name)).value();
 }
 
-// What a summon pays and grants.
-std::string Summoned(const PlayerData& player) {
+// What the shop takes and gives.
+std::string Holdings(const PlayerData& player) {
     const auto copies = [](const std::vector<HaveItemInfo>& owned) {
         int64_t count = 0;
         for (const HaveItemInfo& item : owned) count += item.have_acc.Number();
         return count;
     };
-    return fmt::format("gems {}, AP {}, summons {} and {}, copies {} and {}", player.Gem.Number(), player.AP.Number(),
-                       player.Acc_GachaSoul.Number(), player.Acc_GachaSkill.Number(), copies(player.List_Mob),
-                       copies(player.List_Skill));
+    return fmt::format("gems {}, AP {}, stones {}, keys {}, summons {} and {}, copies {} and {}", player.Gem.Number(),
+                       player.AP.Number(), player.Stone.Number(), player.Key.Number(), player.Acc_GachaSoul.Number(),
+                       player.Acc_GachaSkill.Number(), copies(player.List_Mob), copies(player.List_Skill));
 }
 
 const std::vector<std::string>& Pending() {
@@ -189,9 +189,10 @@ TEST_P(Shop, TheStartUpFollowsTheStoreOnTheAdRemoval) {
     EXPECT_THAT(Pending(), IsEmpty());
 }
 
-// A summon is one change to the player: its price and every copy reach the disk together, in one flushed save, so
-// that a power cut can neither give the price back nor lose a copy, and its frame waits for one flush, not thirty.
-TEST_P(Shop, ASummonIsOneFlushedSaveOfItsPriceAndEveryCopy) {
+// A summon or a pack is one change to the player: its price and all that it gives reach the disk together, in one
+// flushed save, so that a power cut can neither give the price back nor lose what was bought, and its frame waits for
+// one flush, not thirty.
+TEST_P(Shop, APurchaseIsOneFlushedSaveOfItsPriceAndAllThatItGives) {
     const std::filesystem::path save = game.dataDir.Path() / "Data_Player.dat";
     int flushed = FlushedWrites(save), mostInAFrame = 0;
     game.WatchFrames([&] {
@@ -199,30 +200,40 @@ TEST_P(Shop, ASummonIsOneFlushedSaveOfItsPriceAndEveryCopy) {
         flushed = FlushedWrites(save);
     });
     const auto summons = [] { return Player().Acc_GachaSoul.Number() + Player().Acc_GachaSkill.Number(); };
-    const auto expectOneSave = [&](std::string_view what, int count, const std::function<void()>& summon) {
-        const int before = summons();
+    // Until `given` answers true.
+    const auto expectOneSave = [&](std::string_view what, const std::function<void()>& buy,
+                                   const std::function<bool()>& given) {
         mostInAFrame = 0;
-        summon();
-        ASSERT_TRUE(game.WaitUntil([&] { return summons() == before + count; }, 3)) << what;
+        buy();
+        ASSERT_TRUE(game.WaitUntil(given, 3)) << what;
         EXPECT_EQ(mostInAFrame, 1) << what << ": the most flushed saves in one frame";
-        EXPECT_EQ(Summoned(SavedPlayer(AppDefines::constTablePath::Data_Player_Flushed)), Summoned(Player()))
+        EXPECT_EQ(Holdings(SavedPlayer(AppDefines::constTablePath::Data_Player_Flushed)), Holdings(Player()))
             << what << " as the last flushed save holds it";
+    };
+    const auto expectOneSummon = [&](std::string_view what, int count, const std::function<void()>& buy) {
+        expectOneSave(what, buy, [&, until = summons() + count] { return summons() == until; });
         ASSERT_TRUE(game.WaitFor("BtnClick_Close", 10)) << what;
         game.Tap("BtnClick_Close");
     };
-    Player().Gem.Number(2 * SummonPrice(30) + SummonPrice(10) + 1);
-    Player().AP.Number(30);
+    Player().Gem.Number(2 * SummonPrice(30) + SummonPrice(10) + 3'000 + 1);
+    Player().AP.Number(30 + 10);
+    game.Tap("OnClickTab_Change");
+    expectOneSave(
+        "stones for gems", [&] { game.Tap("BtnClick_ChangeStone"); },
+        [until = Player().Gem.Number() - 3'000] { return Player().Gem.Number() <= until; });
     game.Tap("OnClickTab_Gacha");
-    expectOneSave("a 10-summon", 10, [&] { game.Tap("BtnClick_SoulGacha10"); });
-    expectOneSave("a 30-summon and its repeat", 60, [&] {
+    expectOneSummon("a 10-summon", 10, [&] { game.Tap("BtnClick_SoulGacha10"); });
+    expectOneSummon("a 30-summon and its repeat", 60, [&] {
         game.Tap("BtnClick_SkillGacha30");
         ASSERT_TRUE(game.WaitFor("BtnClick_Allin(true)", 10));
         game.Tap("BtnClick_Allin(true)");
     });
     game.Tap("OnClickTab_Package");
-    expectOneSave("a pack for AP", 30, [&] { game.Tap("BtnClick_BuyPack_Soul"); });
+    expectOneSummon("a pack for AP", 30, [&] { game.Tap("BtnClick_BuyPack_Soul"); });
+    expectOneSave(
+        "the dungeon pack", [&] { game.Tap("BtnClick_BuyPack_Dun"); }, [] { return Player().AP.Number() == 0; });
     game.Tap("OnClickTab_Limited");
-    expectOneSave("a pack from the store", 30, [&] {
+    expectOneSummon("a pack from the store", 30, [&] {
         game.Tap(Products[1].button);
         ASSERT_TRUE(game.WaitFor("Store_Buy", 3));
         game.Tap("Store_Buy");
