@@ -1,5 +1,5 @@
-// A summon of 30 grants 30 copies, each of which saves, and then reveals a cell a frame; no frame of it, drawing aside,
-// may keep a phone from its next one.
+// A summon of 30 pays and grants 30 copies in one flushed save, and then reveals a cell a frame; no frame of it,
+// drawing aside, may keep a phone from its next one. The data folder's disk is part of the figure.
 
 #include <benchmark/benchmark.h>
 
@@ -21,9 +21,10 @@ double SlowestFrameOfSummon30(TestShop& test) {
         return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     };
     double slowest = timed([&test] { test.shop().BtnClick_SoulGacha30(); });
-    while (!test.souls().Btn_Close->interactable) {
+    // The result screen starts its reveal in the next frame; until then its close button is still the last reveal's.
+    do {
         slowest = std::max(slowest, timed([&test] { test.game.RunFrames(); }));
-    }
+    } while (!test.souls().Btn_Close->interactable);
     test.souls().BtnClick_Close();
     return slowest;
 }

@@ -4,7 +4,8 @@
 //     Player().Now_Stage.Number(stage);      AppData().SavePlayerData_NoLog();
 //
 // A change checks no price, balance or limit, which is the caller's job, and has written the save file when it
-// returns. `where` names its cause and has no effect. Changing something that is not owned does nothing.
+// returns, or, within a OneSave, when that ends. `where` names its cause and has no effect. Changing something that is
+// not owned does nothing.
 #pragma once
 
 #include <functional>
@@ -37,6 +38,16 @@ public:
     // up to the cloud, at most once an hour.
     void SavePlayerData(Flush flush = Flush::ToDisk);
     void SavePlayerDataCloud(Callback callback = {});
+    // While one lives, the saves that changes ask for wait, and its end makes them one, flushed if any of them was to
+    // be: a change of several steps (a summon's price and each of its copies) reaches the file whole or not at all,
+    // at the cost of one flush. Made and ended within one call; ones made within another add nothing.
+    class OneSave {
+    public:
+        OneSave();
+        ~OneSave();
+        OneSave(const OneSave&) = delete;
+        OneSave& operator=(const OneSave&) = delete;
+    };
     // Loads and migrates the save file. An unreadable one falls back to the last save flushed to the disk, and without
     // that a new player starts.
     void LoadPlayerData();
@@ -193,7 +204,15 @@ private:
     // The file is closed until the player is loaded and after it was deleted. Only one in use is ever written.
     enum class SaveFile { Closed, Unreadable, InUse };
 
+    // What the saves held by a OneSave asked for.
+    struct HeldSaves {
+        int holders = 0;
+        std::optional<Flush> flush;  // None until one is asked for.
+        bool cloudCheck = false;     // One of them was a grant's, which may back up to the cloud.
+    };
+
     SaveFile saveFile_ = SaveFile::Closed;
+    HeldSaves held_;
     std::string written_;             // The player as this run last wrote the file; empty when it may hold another.
     std::optional<int> minutesLost_;  // When this run's unreadable save fell back to the flushed one.
 };

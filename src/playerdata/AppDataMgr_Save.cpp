@@ -63,6 +63,10 @@ std::string OrEmptyMark(const std::string& text) {
 // A kill's save comes right after its mission's, with nothing changed between: the file holds it already, and only a
 // flush would add to it.
 void AppDataMgr::SavePlayerData_NoLog(Flush flush) {
+    if (held_.holders > 0) {
+        held_.flush = held_.flush == Flush::ToDisk ? Flush::ToDisk : flush;
+        return;
+    }
     if (saveFile_ == SaveFile::Unreadable) SetUnreadableSaveAside();
     if (saveFile_ != SaveFile::InUse) return;
     std::string json = playerData.ToJson();
@@ -73,7 +77,23 @@ void AppDataMgr::SavePlayerData_NoLog(Flush flush) {
 
 void AppDataMgr::SavePlayerData(Flush flush) {
     SavePlayerData_NoLog(flush);
-    if (IsCloudBackupDue()) SaveDataCloud();
+    if (held_.holders > 0) {
+        held_.cloudCheck = true;
+    } else if (IsCloudBackupDue()) {
+        SaveDataCloud();
+    }
+}
+
+AppDataMgr::OneSave::OneSave() {
+    ++AppData().held_.holders;
+}
+
+AppDataMgr::OneSave::~OneSave() {
+    AppDataMgr& data = AppData();
+    if (--data.held_.holders > 0) return;
+    const HeldSaves asked = std::exchange(data.held_, {});
+    if (!asked.flush) return;
+    asked.cloudCheck ? data.SavePlayerData(*asked.flush) : data.SavePlayerData_NoLog(*asked.flush);
 }
 
 void AppDataMgr::SavePlayerDataCloud(Callback callback) {

@@ -9,8 +9,10 @@
 #include "battle/InGameMgr.h"
 #include "battle/InGameUiMgr.h"
 #include "battle/MobSoulCtr.h"
+#include "engine/core/Files.h"
 #include "platform/Device.h"
 #include "playerdata/AppDataMgr.h"
+#include "playerdata/AppUtil.h"
 #include "screens/progression/Ctr_ItemMissionPass.h"
 #include "screens/progression/Ctr_Mission.h"
 #include "screens/progression/Ctr_Quest.h"
@@ -266,6 +268,28 @@ TEST_F(MenusInPlay, UpgradesCountTowardTheDailyMissionWhichIsClaimedOnce) {
     game.Tap("OnClickTab_Day");
     EXPECT_FALSE(game.CanTap("BtnClick_GetReward")) << "a claimed mission stays claimed";
     EXPECT_EQ(Gems(), gems + row.reward_cnt);
+}
+
+// Claiming every daily mission at once is one change to the player, on the disk in one flushed save.
+TEST_F(MenusInPlay, ClaimingEveryDailyMissionIsOneFlushedSave) {
+    game.EnterAt(Stage, [](PlayerData& player) {
+        player.NowDayMissionSetDate = Driver::DefaultStartTime().DateText();
+        for (const TableData_Mission& row : Tables().TD_Mission()) {
+            if (row.kind != "day" || row.type == "clear_day_mission") continue;
+            player.Mission_Day.push_back({.id = row._id, .progress = AppDefines::Crypt_Int(row.goal)});
+        }
+    });
+    game.Tap("BtnClick_Mission");
+    game.Tap("OnClickTab_Day");
+    const std::filesystem::path save = game.dataDir.Path() / "Data_Player.dat";
+    const int flushed = FlushedWrites(save);
+    game.Tap("BtnClick_GetAllDay");
+    EXPECT_EQ(FlushedWrites(save) - flushed, 1);
+    EXPECT_TRUE(std::ranges::all_of(Player().Mission_Day, &QuestInfo::getReward));
+    const PlayerData saved =
+        PlayerData::FromJson(AppUtil::LoadEncryptFile(AppDefines::constTablePath::Data_Player_Flushed)).value();
+    EXPECT_EQ(fields::ToJson(saved.Mission_Day), fields::ToJson(Player().Mission_Day));
+    EXPECT_EQ(std::tuple(saved.Gem.Number(), saved.Key.Number()), std::tuple(Gems(), int64_t{Player().Key.Number()}));
 }
 
 TEST_F(MenusInPlay, BothTracksOfAPassRowAreClaimedAndTheRowIsDone) {

@@ -1,10 +1,12 @@
-// The shop's store products and free offers, bought in the whole game on both phones through the test store's and
-// the test ads' own sheets.
+// The shop's summons, store products and free offers, bought in the whole game on both phones through the test
+// store's and the test ads' own sheets.
 #include <gmock/gmock.h>
 
 #include "battle/InGameMgr.h"
+#include "engine/core/Files.h"
 #include "playerdata/AppDataMgr.h"
 #include "playerdata/AppUtil.h"
+#include "screens/shop/SummonKind.h"
 #include "services/VL_AppHelper.h"
 #include "support/TestGame.h"
 
@@ -42,8 +44,20 @@ const Product Products[] = {
     {"pd_ad_free", "OnClickTab_Package", "BtnClick_BuyNoAds", [] { return int64_t{Player().IsAdFree()}; }, 1},
 };
 
-PlayerData SavedPlayer() {
-    return PlayerData::FromJson(AppUtil::LoadEncryptFile(AppDefines::constTablePath::Data_Player)).value();
+PlayerData SavedPlayer(const char* name = AppDefines::constTablePath::Data_Player) {
+    return PlayerData::FromJson(AppUtil::LoadEncryptFile(name)).value();
+}
+
+// What the shop takes and gives.
+std::string Holdings(const PlayerData& player) {
+    const auto copies = [](const std::vector<HaveItemInfo>& owned) {
+        int64_t count = 0;
+        for (const HaveItemInfo& item : owned) count += item.have_acc.Number();
+        return count;
+    };
+    return fmt::format("gems {}, AP {}, stones {}, keys {}, summons {} and {}, copies {} and {}", player.Gem.Number(),
+                       player.AP.Number(), player.Stone.Number(), player.Key.Number(), player.Acc_GachaSoul.Number(),
+                       player.Acc_GachaSkill.Number(), copies(player.List_Mob), copies(player.List_Skill));
 }
 
 const std::vector<std::string>& Pending() {
@@ -173,6 +187,60 @@ TEST_P(Shop, TheStartUpFollowsTheStoreOnTheAdRemoval) {
     EXPECT_EQ(restartWith(50), 50) << "only a player without any mark is granted again";
     EXPECT_GT(restartWith(0), 100);
     EXPECT_THAT(Pending(), IsEmpty());
+}
+
+// A summon or a pack is one change to the player: its price and all that it gives reach the disk together, in one
+// flushed save, so that a power cut can neither give the price back nor lose what was bought, and its frame waits for
+// one flush, not thirty.
+TEST_P(Shop, APurchaseIsOneFlushedSaveOfItsPriceAndAllThatItGives) {
+    const std::filesystem::path save = game.dataDir.Path() / "Data_Player.dat";
+    int flushed = FlushedWrites(save), mostInAFrame = 0;
+    game.WatchFrames([&] {
+        mostInAFrame = std::max(mostInAFrame, FlushedWrites(save) - flushed);
+        flushed = FlushedWrites(save);
+    });
+    const auto summons = [] { return Player().Acc_GachaSoul.Number() + Player().Acc_GachaSkill.Number(); };
+    // Until `given` answers true.
+    const auto expectOneSave = [&](std::string_view what, const std::function<void()>& buy,
+                                   const std::function<bool()>& given) {
+        mostInAFrame = 0;
+        buy();
+        ASSERT_TRUE(game.WaitUntil(given, 3)) << what;
+        EXPECT_EQ(mostInAFrame, 1) << what << ": the most flushed saves in one frame";
+        EXPECT_EQ(Holdings(SavedPlayer(AppDefines::constTablePath::Data_Player_Flushed)), Holdings(Player()))
+            << what << " as the last flushed save holds it";
+    };
+    const auto expectOneSummon = [&](std::string_view what, int count, const std::function<void()>& buy) {
+        expectOneSave(what, buy, [&, until = summons() + count] { return summons() == until; });
+        ASSERT_TRUE(game.WaitFor("BtnClick_Close", 10)) << what;
+        game.Tap("BtnClick_Close");
+    };
+    Player().Gem.Number(2 * SummonPrice(30) + SummonPrice(10) + 3'000 + 1);
+    Player().AP.Number(30 + 10);
+    game.Tap("OnClickTab_Change");
+    expectOneSave(
+        "stones for gems", [&] { game.Tap("BtnClick_ChangeStone"); },
+        [until = Player().Gem.Number() - 3'000] { return Player().Gem.Number() <= until; });
+    game.Tap("OnClickTab_Gacha");
+    expectOneSummon("a 10-summon", 10, [&] { game.Tap("BtnClick_SoulGacha10"); });
+    expectOneSummon("a 30-summon and its repeat", 60, [&] {
+        game.Tap("BtnClick_SkillGacha30");
+        ASSERT_TRUE(game.WaitFor("BtnClick_Allin(true)", 10));
+        game.Tap("BtnClick_Allin(true)");
+    });
+    game.Tap("OnClickTab_Package");
+    expectOneSummon("a pack for AP", 30, [&] { game.Tap("BtnClick_BuyPack_Soul"); });
+    expectOneSave(
+        "the dungeon pack", [&] { game.Tap("BtnClick_BuyPack_Dun"); }, [] { return Player().AP.Number() == 0; });
+    game.Tap("OnClickTab_Limited");
+    expectOneSummon("a pack from the store", 30, [&] {
+        game.Tap(Products[1].button);
+        ASSERT_TRUE(game.WaitFor("Store_Buy", 3));
+        game.Tap("Store_Buy");
+        ASSERT_TRUE(game.WaitFor("BtnClick_Alert", 3));
+        game.Tap("BtnClick_Alert");
+    });
+    game.WatchFrames({});
 }
 
 INSTANTIATE_TEST_SUITE_P(Phones, Shop, testing::Values(DeviceKind::Android, DeviceKind::Ios),

@@ -84,8 +84,7 @@ void Label::OnLayout() {
     ResizeInLayout(Owner(), axis, Layout().size[axis]);
 }
 
-const TextLayout& Label::Layout() {
-    Vec2 box = Owner().Size();
+const TextLayout& Label::LayoutIn(Vec2 box) {
     if (growth_ == Growth::Width) box.x = widest_;
     if (growth_ == Growth::Height) box.y = kUnlimited;
     if (!stale_ && box == laidOutIn_) return layout_;
@@ -100,9 +99,8 @@ const TextLayout& Label::Layout() {
     return layout_;
 }
 
-Rect Label::TextRect() {
-    const Rect rect = Owner().LocalRect();
-    const Vec2 size = Layout().size;
+Rect Label::TextRectIn(const Rect& rect) {
+    const Vec2 size = LayoutIn(rect.Size()).size;
     const float top = rect.Max().y - (rect.height - size.y) * ShareBefore(style_.verticalAlign);
     return {rect.x + (rect.width - size.x) * ShareBefore(style_.align), top - size.y, size.x, size.y};
 }

@@ -63,7 +63,9 @@ public:
     bool Fits() { return Layout().fits; }
     Vec2 TextSize() { return Layout().size; }
     // Where the text lies in the object's local rectangle, as it is aligned there.
-    Rect TextRect();
+    Rect TextRect() { return TextRectIn(Owner().LocalRect()); }
+    // The same, for a walk down the tree that knows the object's local rectangle already.
+    Rect TextRectIn(const Rect& localRect);
     // The size of its largest character once shrunk to fit, in canvas units.
     float ShownSize();
 
@@ -76,7 +78,9 @@ private:
     void OnLayout() override;
     void Store(std::string_view text, bool rich);
     void Invalidate();
-    const TextLayout& Layout();
+    const TextLayout& Layout() { return LayoutIn(Owner().Size()); }
+    // In a rectangle of the object's size.
+    const TextLayout& LayoutIn(Vec2 box);
     void DrawGlyphs(Painter& painter, const Rect& rect, float outline) const;
 
     std::string text_;

@@ -233,6 +233,7 @@ bool Ctr_Mission::HasDayNotice() const {
 
 void Ctr_Mission::BtnClick_GetAllDay() {
     if (Obj_LockGetAllDay->IsActive()) return;
+    const AppDataMgr::OneSave oneSave;
     for (auto* row : RowsOf<Ctr_ItemMissionDay>(*scrollView_Day->content)) row->BtnClick_GetReward();
     Obj_LockGetAllDay->SetActive(true);
 }

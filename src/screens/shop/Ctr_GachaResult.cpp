@@ -215,6 +215,7 @@ bool Ctr_GachaResult::CanRepeat() const {
 
 void Ctr_GachaResult::PayAndSummon30() {
     const bool souls = kind_ == SummonKind::Soul;
+    const AppDataMgr::OneSave oneSave;
     AppData().ChangePlayerUseGem(SummonPrice(30), souls ? "shop_gacha_soul_30" : "shop_gacha_skill_30");
     Frame().RefreshGoldGem(false);
     if (souls) {

@@ -198,7 +198,9 @@ void Ctr_ShopMenu::ActLvUP(SummonKind kind) {
 
 // Summons
 
+// One save for the whole summon, with what the caller paid for it.
 void Ctr_ShopMenu::Gacha(SummonKind kind, int cnt, bool isAd, const std::string& where, int setGrade) {
+    const AppDataMgr::OneSave oneSave;
     const int level = RefreshGauge(kind, false, 0);
     const std::string tag = !where.empty() ? where : isAd ? "shop_ad" : FillText("shop_{0}", cnt);
     std::vector<std::string> drawn;
@@ -250,6 +252,7 @@ void Ctr_ShopMenu::GrantCopy(SummonKind kind, const std::string& id, const std::
 void Ctr_ShopMenu::BuySummons(SummonKind kind, int cnt) {
     const int64_t price = SummonPrice(cnt);
     if (Player().Gem.Number() < price) return Frame().ShowToast(Localize("보석이 부족합니다."));
+    const AppDataMgr::OneSave oneSave;
     AppData().ChangePlayerUseGem(price, FillText("shop_gacha_{0}_{1}", TwinOf(kind).name, cnt));
     Frame().RefreshGoldGem(false);
     Gacha(kind, cnt, false, "", -1);

@@ -77,6 +77,7 @@ Task Ctr_ShopMenu::RT_BuySummonPack(SummonKind kind) {
     co_await PurchaseWait(1000, 1999);
     Frame().ShowLoading(false);
     const std::string tag = FillText("shop_package_{0}", TwinOf(kind).name);
+    const AppDataMgr::OneSave oneSave;
     AppData().ChangePlayerAP(kSummonPackPrice, true, tag);
     Frame().RefreshAP();
     const int level = RefreshGauge(kind, false, 0);
@@ -98,9 +99,12 @@ Task Ctr_ShopMenu::RT_BuyDungeonPack() {
     Frame().ShowLoading(true);
     co_await PurchaseWait(1000, 1999);
     Frame().ShowLoading(false);
-    AppData().ChangePlayerAP(kDungeonPackPrice, true, "shop_package_dun");
-    AppData().ChangePlayerGetStone(1000, "shop_package_dun");
-    AppData().ChangePlayerGetKey(2, "shop_package_dun");
+    {
+        const AppDataMgr::OneSave oneSave;
+        AppData().ChangePlayerAP(kDungeonPackPrice, true, "shop_package_dun");
+        AppData().ChangePlayerGetStone(1000, "shop_package_dun");
+        AppData().ChangePlayerGetKey(2, "shop_package_dun");
+    }
     Frame().RefreshAP();
     const Vec2 from = PositionOf(TR_PackDun);
     co_await RT_FlyIn(KeyFlyIn(from, 3));
@@ -136,8 +140,11 @@ Task Ctr_ShopMenu::RT_Exchange(int64_t price, std::string tag, std::function<voi
     Frame().ShowLoading(true);
     co_await PurchaseWait(1000, 1499);
     Frame().ShowLoading(false);
-    AppData().ChangePlayerUseGem(price, tag);
-    grant();
+    {
+        const AppDataMgr::OneSave oneSave;
+        AppData().ChangePlayerUseGem(price, tag);
+        grant();
+    }
     co_await RT_FlyIn(std::move(flyIn));
     Frame().RefreshGoldGem(true);
 }

@@ -184,15 +184,18 @@ void Ctr_ShopMenu::FinishCurrencyPack(const char* id, const StoreProduct& produc
 // Thirty mythic draws, each granted as a copy.
 void Ctr_ShopMenu::GrantMythPack(SummonKind kind, const StoreProduct& product) {
     const char* id = kind == SummonKind::Soul ? "pd_limited_soul_myth" : "pd_limited_skill_myth";
-    const int level = RefreshGauge(kind, false, 0);
-    std::vector<std::string> drawn;
-    for (int i = 0; i < 30; ++i) {
-        drawn.push_back(DrawSummon(kind, level, 6));
-        GrantCopy(kind, drawn.back(), "purchase");
+    {
+        const AppDataMgr::OneSave oneSave;
+        const int level = RefreshGauge(kind, false, 0);
+        std::vector<std::string> drawn;
+        for (int i = 0; i < 30; ++i) {
+            drawn.push_back(DrawSummon(kind, level, 6));
+            GrantCopy(kind, drawn.back(), "purchase");
+        }
+        RecordPurchase(id, true);
+        CloseSummon(kind, level, std::move(drawn));
     }
-    RecordPurchase(id, true);
-    CloseSummon(kind, level, std::move(drawn));
-    AppData().SavePlayerDataCloud();
+    AppData().SaveDataCloud();
     ShowPurchased(id);
     ConfirmPurchase(id, product);
 }
