@@ -37,6 +37,10 @@ public:
     // A grant's save, on the disk when it returns unless the fight's own drip of loot says later. Also backs the player
     // up to the cloud, at most once an hour.
     void SavePlayerData(Flush flush = Flush::ToDisk);
+    // The fight's kills and the gold and stones that they drop come by the handful late in the game, so their saves
+    // are one for every quarter of a second of real time: unflushed, a quarter of a second after the first of them,
+    // unless a save before then takes them along. A load or a delete leaves it unwritten.
+    void SavePlayerDataSoon();
     void SavePlayerDataCloud(Callback callback = {});
     // While one lives, the saves that changes ask for wait, and its end makes them one, flushed if any of them was to
     // be: a change of several steps (a summon's price and each of its copies) reaches the file whole or not at all,
@@ -122,7 +126,7 @@ public:
     // Currencies and upgrades
 
     // The fight's drops pay several times a second, and like its kills leave the flush to the next grant, pause or
-    // quit.
+    // quit; `Flush::Later` saves them with SavePlayerDataSoon.
     void ChangePlayerGetGold(int64_t val, std::string_view where, Flush flush = Flush::ToDisk);
     void ChangePlayerGetGem(int64_t val, std::string_view where);
     void ChangePlayerUseGem(int64_t val, std::string_view where);
@@ -183,6 +187,7 @@ private:
     // Whether this install still has the account; empty when the device record cannot be read.
     void ReadDeviceBinding(std::function<void(std::optional<bool>)> answer);
     void OnFirstRun() override;
+    void OnFrame() override;
     Task LoadData();
     void RestoreAccount();
     Task RT_ReportUnreadableSave();
@@ -209,10 +214,13 @@ private:
         int holders = 0;
         std::optional<Flush> flush;  // None until one is asked for.
         bool cloudCheck = false;     // One of them was a grant's, which may back up to the cloud.
+        bool soon = false;           // One of them was the fight's: unflushed, they wait with it.
     };
 
     SaveFile saveFile_ = SaveFile::Closed;
     HeldSaves held_;
+    bool savingSoon_ = false;  // Until soonAt_, in the engine's real time.
+    double soonAt_ = 0;
     std::string written_;             // The player as this run last wrote the file; empty when it may hold another.
     std::optional<int> minutesLost_;  // When this run's unreadable save fell back to the flushed one.
 };

@@ -49,7 +49,7 @@ int StaffLevel(int64_t stonesPaid, int64_t upStone, int topLevel) {
 
 void AppDataMgr::ChangePlayerGetGold(int64_t val, std::string_view, Flush flush) {
     playerData.Gold.Add(val);
-    SavePlayerData(flush);
+    flush == Flush::Later ? SavePlayerDataSoon() : SavePlayerData();
 }
 
 void AppDataMgr::ChangePlayerGetGem(int64_t val, std::string_view) {
@@ -64,7 +64,7 @@ void AppDataMgr::ChangePlayerUseGem(int64_t val, std::string_view) {
 
 void AppDataMgr::ChangePlayerGetStone(int64_t val, std::string_view, Flush flush) {
     playerData.Stone.Add(val);
-    SavePlayerData(flush);
+    flush == Flush::Later ? SavePlayerDataSoon() : SavePlayerData();
 }
 
 void AppDataMgr::ChangePlayerUseStone(int64_t val, std::string_view) {
@@ -177,10 +177,12 @@ void AppDataMgr::AddRobeEnchantCount() {
     SavePlayerDataCloud();
 }
 
+// The kill's quest and mission count with it, in one save that waits a moment for the other kills and drops.
 void AppDataMgr::AddKillMobCount() {
+    const OneSave kill;
     playerData.Acc_KillMob.Add(1);
     if (auto* game = GameSceneLink::Current()) game->CountKill();
-    SavePlayerData_NoLog();
+    SavePlayerDataSoon();
 }
 
 void AppDataMgr::AddTutoComplete(int idx) {

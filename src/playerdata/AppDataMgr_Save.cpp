@@ -22,6 +22,9 @@ using AppDefines::constTablePath::Data_Player;
 using AppDefines::constTablePath::Data_Player_Flushed;
 
 constexpr double kCloudBackupSeconds = 3600;
+// How long the fight's kills and drops may wait for their save, in real time: a wave's kills and the drops that fly
+// from them come within it, and a process killed loses no more.
+constexpr double kSoonSeconds = 0.25;
 
 struct SavedDocument {
     std::string text;
@@ -67,6 +70,7 @@ void AppDataMgr::SavePlayerData_NoLog(Flush flush) {
         held_.flush = held_.flush == Flush::ToDisk ? Flush::ToDisk : flush;
         return;
     }
+    savingSoon_ = false;
     if (saveFile_ == SaveFile::Unreadable) SetUnreadableSaveAside();
     if (saveFile_ != SaveFile::InUse) return;
     std::string json = playerData.ToJson();
@@ -84,6 +88,19 @@ void AppDataMgr::SavePlayerData(Flush flush) {
     }
 }
 
+void AppDataMgr::SavePlayerDataSoon() {
+    if (held_.holders > 0) {
+        held_.soon = true;
+        return SavePlayerData_NoLog(Flush::Later);
+    }
+    if (std::exchange(savingSoon_, true)) return;
+    soonAt_ = Engine::Current().time.real + kSoonSeconds;
+}
+
+void AppDataMgr::OnFrame() {
+    if (savingSoon_ && Engine::Current().time.real >= soonAt_) SavePlayerData(Flush::Later);
+}
+
 AppDataMgr::OneSave::OneSave() {
     ++AppData().held_.holders;
 }
@@ -93,7 +110,11 @@ AppDataMgr::OneSave::~OneSave() {
     if (--data.held_.holders > 0) return;
     const HeldSaves asked = std::exchange(data.held_, {});
     if (!asked.flush) return;
-    asked.cloudCheck ? data.SavePlayerData(*asked.flush) : data.SavePlayerData_NoLog(*asked.flush);
+    if (asked.soon && *asked.flush == Flush::Later) {
+        data.SavePlayerDataSoon();
+    } else {
+        asked.cloudCheck ? data.SavePlayerData(*asked.flush) : data.SavePlayerData_NoLog(*asked.flush);
+    }
 }
 
 void AppDataMgr::SavePlayerDataCloud(Callback callback) {
@@ -104,6 +125,7 @@ void AppDataMgr::SavePlayerDataCloud(Callback callback) {
 void AppDataMgr::LoadPlayerData() {
     saveFile_ = SaveFile::InUse;
     written_.clear();
+    savingSoon_ = false;
     if (AppUtil::ExistEncryptFile(Data_Player)) {
         if (auto saved = ReadSaveFile(Data_Player)) {
             playerData = std::move(saved->player);

@@ -16,6 +16,7 @@
 #include "engine/core/Random.h"
 #include "playerdata/AppDataMgr.h"
 #include "support/TestGame.h"
+#include "support/TestPlayer.h"
 
 namespace {
 
@@ -173,6 +174,40 @@ TEST(Kills, AGrantAPauseAndAQuitFlushTheSaveToTheDisk) {
     EXPECT_EQ(flushesDuring([] { AppData().ChangePlayerGetGem(1, "test"); }), 1) << "a grant";
     EXPECT_EQ(flushesDuring([&] { game.Away(60); }), 1) << "a pause";
     EXPECT_GT(flushesDuring([&] { game.Close(); }), 0) << "a quit";
+}
+
+// Late in the game the souls kill several monsters a second and each kill's drops pay on landing, and every save
+// writes the whole player: their saves come a quarter of a second apart at least, grants and the waves' own aside.
+TEST(Kills, ALateFightSavesItsKillsAndDropsAtMostFourTimesASecond) {
+    TestGame game;
+    game.EnterAt(3050);
+    const fs::path save = game.dataDir.Path() / "Data_Player.dat";
+    const auto wave = [] {
+        const PlayerData saved = TestPlayer::Saved();
+        return std::pair(saved.Now_Stage.Number(), saved.Now_Stage_Wave.Number());
+    };
+    std::optional<std::string> written = ReadFile(save);
+    auto writtenWave = wave();
+    int flushed = FlushedWrites(save), writes = 0, tooSoon = 0;
+    const double start = Engine::Current().time.real;
+    double lastWrite = start;
+    while (Engine::Current().time.real < start + 30) {
+        game.RunFrames();
+        std::optional<std::string> now = ReadFile(save);
+        if (now == written) continue;
+        written = std::move(now);
+        const double at = Engine::Current().time.real;
+        const bool grant = FlushedWrites(save) != std::exchange(flushed, FlushedWrites(save));
+        const auto nowWave = wave();
+        const bool waveOver = std::exchange(writtenWave, nowWave) != nowWave;
+        if (!grant && !waveOver) {
+            ++writes;
+            tooSoon += at - lastWrite < 0.249;
+        }
+        lastWrite = at;
+    }
+    EXPECT_GT(writes, 20);
+    EXPECT_EQ(tooSoon, 0) << "of " << writes;
 }
 
 }  // namespace

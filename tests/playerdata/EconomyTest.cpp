@@ -38,13 +38,17 @@ TEST_F(Economy, EveryChangeIsInTheFileWhenItReturns) {
                                              [&] { data.ChangeGetStaff("w002", ""); },
                                              [&] { data.ChangeRobeEnchantSuccess(); },
                                              [&] { data.ChangeRobeEnchantBreak(); },
-                                             [&] { data.AddKillMobCount(); },
                                              [&] { data.AddTutoComplete(3); }};
     for (const auto& change : changes) {
         const std::string before = player.ToJson();
         change();
         EXPECT_TRUE(player.ToJson() != before && install.Saved().ToJson() == player.ToJson()) << &change - changes;
     }
+    // But for a kill, which waits a moment for the fight's next kills and drops.
+    data.AddKillMobCount();
+    EXPECT_EQ(install.Saved().Acc_KillMob.Number(), 0);
+    install.services.game.RunSeconds(0.3f);
+    EXPECT_EQ(install.Saved().ToJson(), player.ToJson());
     EXPECT_EQ(std::tuple(player.Gold.Number(), player.Gem.Number(), player.Stone.Number(), player.Key.Number(),
                          player.AP.Number()),
               std::tuple(500, 7, 5, 3, 2));

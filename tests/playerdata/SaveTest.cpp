@@ -65,6 +65,7 @@ TEST_F(Save, AFailedWriteKeepsTheOldFileAndTheNextSaveMakesUpForIt) {
     EXPECT_EQ(errors, 1);
     EXPECT_EQ(install.Saved().Gem.Number(), 0);
     data.AddKillMobCount();
+    install.services.game.RunSeconds(0.3f);
     EXPECT_EQ(install.Saved().Gem.Number(), 5);
 }
 
