@@ -6,6 +6,7 @@
 
 #include "engine/draw/Camera.h"
 #include "engine/draw/Graphics.h"
+#include "engine/draw/SoftwareDevice.h"
 #include "platform/sdl/WindowDevice.h"
 #include "support/TestEngine.h"
 
@@ -19,14 +20,17 @@ constexpr std::size_t FrameBytes = std::size_t(1080) * 1920 * 4;
 // blooms when asked. Memory is counted as the C library's mapped blocks: the engine makes every block of a megabyte or
 // more one of those, and so every texture of that size that the driver holds.
 struct WindowDevice : testing::Test, TestEngine {
-    WindowDevice() {
+    void SetUp() override {
+#if defined(__SANITIZE_ADDRESS__)
+        GTEST_SKIP() << "the sanitizer's allocator takes the place of the C library's";
+#endif
         setenv("SDL_VIDEODRIVER", "offscreen", 1);
-        SDL_InitSubSystem(SDL_INIT_VIDEO);
+        video = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
         window = SDL_CreateWindow("test", 0, 0, 1080, 1920, SDL_WINDOW_HIDDEN);
         renderer = window ? SDL_CreateRenderer(window, -1, 0) : nullptr;
         SDL_RendererInfo info{};
         if (renderer) SDL_GetRendererInfo(renderer, &info);
-        if (!renderer || std::string_view(info.name) != "opengl") return;
+        if (!renderer || std::string_view(info.name) != "opengl") GTEST_SKIP() << "no GL renderer in memory here";
         std::unique_ptr<RenderDevice> made = MakeWindowDevice(*renderer);
         device = made.get();
         engine.Get<Graphics>().SetDevice(std::move(made));
@@ -34,15 +38,11 @@ struct WindowDevice : testing::Test, TestEngine {
         camera = &Root().AddChild("camera").Add<Camera>();
     }
 
-    ~WindowDevice() override {
-        engine.Get<Graphics>().SetDevice(nullptr);
+    void TearDown() override {
+        if (device) engine.Get<Graphics>().SetDevice(std::make_unique<SoftwareDevice>());
         if (renderer) SDL_DestroyRenderer(renderer);
         if (window) SDL_DestroyWindow(window);
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    }
-
-    void SetUp() override {
-        if (!device) GTEST_SKIP() << "no GL renderer in memory here";
+        if (video) SDL_QuitSubSystem(SDL_INIT_VIDEO);
     }
 
     void Draw(int frames, bool blooms) {
@@ -50,8 +50,11 @@ struct WindowDevice : testing::Test, TestEngine {
         for (int i = 0; i < frames; ++i) engine.Get<Graphics>().DrawFrame();
     }
 
-    static std::size_t Held() { return mallinfo2().hblkhd; }
+    static std::size_t Held() {
+        return mallinfo2().hblkhd;
+    }
 
+    bool video = false;
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
     RenderDevice* device = nullptr;
